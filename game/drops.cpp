@@ -1,0 +1,42 @@
+#include "game/game.h"
+#include "runtime/conversions.h"
+
+namespace {
+
+constexpr int CloudDropChance = 9;
+constexpr int BombDropChance = 3;
+
+// A slot can take a drop when it is empty and parked off the right edge; an
+// explosion still on the playfield is not free yet.
+bool freeForDrop(const GameState& s, Integer slot)
+{
+    return s.picBad[slot].Left > playfield::OffScreenLeft && s.intBadType[slot] == kind::Free;
+}
+
+} // namespace
+
+// Runs after every move of the cloud in slot intCount, over the slots the
+// level spawns into.
+void Game::Cloud()
+{
+    const Integer last = s.intLevel > 6 ? Integer(10) : (s.intLevel - 1) * 2;
+    for (s.intPos = 0; s.intPos <= last; s.intPos += 1) {
+        rollChance();
+        if (freeForDrop(s, s.intPos) && s.intChance < CloudDropChance) {
+            const double r = rt.random.Rnd();
+            s.intNewType = CInt(Int(r + r) + kind::DroppedBug);
+            CreateBug(s.intNewType, s.intPos);
+        }
+    }
+}
+
+// Runs after every move of the boss in boss slot intCount, over every enemy
+// slot whatever the level.
+void Game::Boss()
+{
+    for (s.intPos = 0; s.intPos <= 10; s.intPos += 1) {
+        rollChance();
+        if (freeForDrop(s, s.intPos) && s.intChance < BombDropChance)
+            CreateBug(kind::BossBomb, s.intPos);
+    }
+}

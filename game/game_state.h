@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "game/playfield.h"
+#include "runtime/checked_array.h"
+#include "runtime/integer.h"
+#include "runtime/picture.h"
+
+// A picture box of the playfield. Its position exists only here.
+struct Box {
+    Single Left = 0;
+    Single Top = 0;
+    ::Picture Picture;
+
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+// A timer as the game switches it; the windows run the real one to match.
+struct TimerState {
+    int Interval = 0;
+    bool Enabled = false;
+
+    friend bool operator==(const TimerState&, const TimerState&) = default;
+};
+
+// The picture box's drag modes.
+namespace dragmode {
+inline constexpr int Manual = 0;
+inline constexpr int Automatic = 1;
+} // namespace dragmode
+
+// Everything the game knows: the program-wide variables every window's
+// handlers share, the positions and pictures of the playfield's boxes, and
+// the captions and switches of the main window that the rules set. A plain
+// value, so a test can set up any moment of a game and compare whole states.
+struct GameState {
+    GameState();
+
+    Integer intLevel;
+    Integer intTime;
+    CheckedArray<Integer, 11> intBadType;
+    // Eleven entries for ten boss slots: entry 10 belongs to no boss.
+    CheckedArray<Single, 11> sngBossHealth;
+
+    // Shared loop counters: each loop leaves its exit value for the next
+    // user, and CreateBug reads intCount as the slot of the dropping enemy.
+    Integer intCount;
+    Integer intPos;
+    Integer intTotal;
+
+    Integer intFlap;
+    Integer intChance;
+    Integer intNewType;
+
+    std::string strFile;
+    CheckedArray<std::string, 5> strScoreName;
+    CheckedArray<Integer, 5> intScoreLevel;
+    CheckedArray<Integer, 5> intScoreTime;
+
+    CheckedArray<Box, playfield::EnemySlots> picBad;
+    CheckedArray<Box, playfield::BossSlots> picBoss;
+
+    std::string fraGameCaption = "Level 1";
+    std::string lblTimeCaption = "Time = 0";
+    std::string mnuPauseCaption = "&Pause";
+    int picBombDragMode = dragmode::Automatic;
+
+    TimerState timGame{300, true};
+    TimerState timExplode{1500, false};
+    TimerState timCheat{1, false};
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+};

@@ -1,0 +1,93 @@
+#include "game/game.h"
+#include "runtime/conversions.h"
+
+namespace {
+
+// Dropped bugs and bombs fall to the ground, then walk along it.
+constexpr Single GroundTop = 2550;
+// Dropped flies sink to this height and fly on there.
+constexpr Single LowFlightTop = 2200;
+constexpr Single Wobble = 50;
+
+// The box a boss wanders in; the tests are made before the step and the step
+// is not limited, so a boss can pass these by nearly a step.
+constexpr Single BossMinLeft = 1420;
+constexpr Single BossMaxLeft = 5500;
+constexpr Single BossMinTop = 300;
+constexpr Single BossMaxTop = 1900;
+
+} // namespace
+
+void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber)
+{
+    randomizeFromClock();
+    const auto speed = static_cast<Single>(intBugSpeed.value());
+
+    switch (intBugType.value()) {
+    case kind::Bug:
+    case kind::Cloud: {
+        Box& box = s.picBad[intBugNumber];
+        box.Left = box.Left - speed;
+        if (intBugType == kind::Cloud)
+            Cloud();
+        break;
+    }
+    case kind::Fly: {
+        Box& box = s.picBad[intBugNumber];
+        box.Left = box.Left - speed;
+        // One phase for all flies: each fly move advances it.
+        s.intFlap += 1;
+        if (s.intFlap > 9)
+            s.intFlap = 0;
+        if (s.intFlap < 5)
+            box.Top = box.Top - Wobble;
+        if (s.intFlap > 4)
+            box.Top = box.Top + Wobble;
+        break;
+    }
+    case kind::DroppedBug:
+    case kind::BossBomb: {
+        Box& box = s.picBad[intBugNumber];
+        if (box.Top > GroundTop - 1)
+            box.Left = box.Left - speed;
+        if (box.Top < GroundTop) {
+            box.Top = box.Top + speed;
+            if (box.Top > GroundTop)
+                box.Top = GroundTop;
+        }
+        break;
+    }
+    case kind::DroppedFly: {
+        Box& box = s.picBad[intBugNumber];
+        box.Left = box.Left - speed;
+        if (box.Top < LowFlightTop) {
+            box.Top = box.Top + speed;
+            if (box.Top > LowFlightTop)
+                box.Top = LowFlightTop;
+        }
+        break;
+    }
+    case kind::Boss:
+    case kind::Boss + 1:
+    case kind::Boss + 2: {
+        // One roll picks the direction; a direction whose limit is passed
+        // leaves the boss standing for this call.
+        rollChance();
+        const int chance = s.intChance.value();
+        Box& box = s.picBoss[intBugNumber];
+        auto stepSize = [&] { return static_cast<Single>(Int(static_cast<double>(speed) * rt.random.Rnd())); };
+        if (box.Left > BossMinLeft && chance <= 24)
+            box.Left = box.Left - stepSize();
+        if (box.Left < BossMaxLeft && chance >= 25 && chance <= 49)
+            box.Left = box.Left + stepSize();
+        if (box.Top > BossMinTop && chance >= 50 && chance <= 74)
+            box.Top = box.Top - stepSize();
+        if (box.Top < BossMaxTop && chance >= 75)
+            box.Top = box.Top + stepSize();
+        Boss();
+        break;
+    }
+    default:
+        break;
+    }
+}

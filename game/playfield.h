@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/integer.h"
+
+// The playfield's geometry and the lines the rules use, in twips from the
+// top-left corner of the frame fraGame, y downwards; 15 twips to a pixel.
+namespace playfield {
+
+inline constexpr int TwipsPerPixel = 15;
+
+inline constexpr int FrameWidth = 6255;
+inline constexpr int FrameHeight = 3855;
+
+// An enemy whose Left is below this has reached the man, whose right edge
+// is at 720.
+inline constexpr Single ManReach = 721;
+// A box at this Left lies beyond the frame's right edge, out of play.
+inline constexpr Single ParkedLeft = 8000;
+// The schedule and the drops take a box whose Left is above this as off
+// screen; the explosion clean-up takes one at this Left or more as off screen.
+inline constexpr Single OffScreenLeft = 7800;
+
+inline constexpr int EnemySlots = 11;
+inline constexpr int BossSlots = 10;
+
+inline constexpr int EnemyWidth = 600;
+inline constexpr int EnemyHeight = 300;
+inline constexpr int BossSize = 450;
+
+inline constexpr int ManLeft = 120;
+inline constexpr int ManTop = 2280;
+inline constexpr int ManSize = 600;
+inline constexpr int GroundY = 2880;
+inline constexpr int GroundRight = 6240;
+
+inline constexpr int TimeLabelLeft = 120;
+inline constexpr int TimeLabelTop = 240;
+inline constexpr int TimeLabelWidth = 1215;
+inline constexpr int TimeLabelHeight = 255;
+
+} // namespace playfield
+
+// The kind codes of the enemy slots (intBadType) and of the kinds CreateBug
+// and MoveBug are given (intBugType).
+namespace kind {
+inline constexpr int Free = 0; // also an exploding enemy
+inline constexpr int Bug = 1;
+inline constexpr int Fly = 2;
+inline constexpr int Cloud = 3;
+inline constexpr int DroppedBug = 4;
+inline constexpr int DroppedFly = 5;
+inline constexpr int Boss = 6; // and 7, 8: a boss at more damage; never stored
+inline constexpr int BossBomb = 9;
+} // namespace kind
+
+// A boss whose damage is above this has exploded. The damage starts at 1 and
+// each hit adds 0.1, so that is the thirtieth hit.
+inline constexpr Single BossExplodedAbove = 3.99f;

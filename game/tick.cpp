@@ -1,0 +1,44 @@
+#include "game/game.h"
+#include "runtime/conversions.h"
+#include "scores/high_score_update.h"
+
+void Game::randomizeFromClock() { rt.random.Randomize(rt.clock.Timer()); }
+
+void Game::createBosses(Integer last)
+{
+    for (s.intCount = 0; s.intCount <= last; s.intCount += 1)
+        CreateBug(kind::Boss, s.intCount);
+}
+
+void Game::timGame_Timer()
+{
+    // Errors pass on to the runtime until a loss is announced; from then to
+    // the end of this tick they are ignored.
+    tickErrors = ErrorMode{};
+
+    randomizeFromClock();
+    s.intTime -= 1;
+    s.fraGameCaption = "Level " + Str(s.intLevel);
+    s.lblTimeCaption = "Time = " + Str(s.intTime);
+
+    if (s.intTime < 1) {
+        s.intLevel += 1;
+        if (isBossLevel(s.intLevel))
+            createBosses(CInt(s.intLevel.value() / 10.0 - 1));
+        s.intTime = levelTime(s.intLevel);
+        rt.forms.MsgBox("Welcome to level " + Str(s.intLevel), "Congrats!");
+    }
+
+    // The reset inside the loss leaves intCount at 5, so the test goes on
+    // with slot 6; those slots are parked by then and cannot lose again.
+    for (s.intCount = 0; s.intCount <= 10; s.intCount += 1) {
+        if (s.picBad[s.intCount].Left < playfield::ManReach) {
+            rt.forms.MsgBox("An enemy got you! Game over.", "YOU LOSE!!!");
+            tickErrors.begin();
+            tickErrors.run([&] { HighScoreUpdate(s, rt); });
+            tickErrors.run([&] { Load(); });
+        }
+    }
+
+    schedule();
+}

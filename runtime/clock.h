@@ -1,0 +1,15 @@
+#pragma once
+
+// The clock the game re-seeds its generator from.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since midnight, with their fraction.
+    virtual double Timer() = 0;
+};
+
+// The system's local time.
+class SystemClock final : public Clock {
+public:
+    double Timer() override;
+};

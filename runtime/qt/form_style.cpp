@@ -1,0 +1,41 @@
+#include "runtime/qt/form_style.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+constexpr int TwipsPerPixel = 15;
+}
+
+int px(int twips) { return twips / TwipsPerPixel; }
+
+QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    return {px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips)};
+}
+
+void applyFormStyle(QWidget* window, int clientWidthTwips, int clientHeightTwips, bool taskbarButton)
+{
+    Qt::WindowFlags flags = (taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    window->setWindowFlags(flags);
+    window->setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+    window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// What every window of the game shares: a fixed single border with the close
+// box only, centred on the screen, white, with the program's icon.
+
+// Twips to pixels, 15 twips to a pixel.
+int px(int twips);
+QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+// Sets up a top-level window with the given client area in twips. A window
+// without a taskbar button is made a tool window, which desktops keep off
+// their taskbars.
+void applyFormStyle(QWidget* window, int clientWidthTwips, int clientHeightTwips, bool taskbarButton);
+
+// Shows a window that applyFormStyle set up, centred on its screen.
+void centreOnScreen(QWidget* window);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// An error raised by a runtime service or by the game's own arithmetic. It
+// carries the runtime's error number and text and, for file errors, the file.
+class RuntimeError : public std::runtime_error {
+public:
+    enum Number {
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        TypeMismatch = 13,
+        FileNotFound = 53,
+        PathFileAccessError = 75,
+        InvalidPicture = 481,
+    };
+
+    RuntimeError(int number, std::string text, std::string file = {});
+
+    int number() const { return number_; }
+    const std::string& text() const { return text_; }
+    const std::string& file() const { return file_; }
+
+    static RuntimeError overflow();
+    static RuntimeError subscriptOutOfRange();
+    static RuntimeError typeMismatch();
+    static RuntimeError fileNotFound(const std::string& file);
+    static RuntimeError pathFileAccess(const std::string& file);
+    static RuntimeError invalidPicture(const std::string& file);
+
+private:
+    int number_;
+    std::string text_;
+    std::string file_;
+};
+
+// The text of the runtime's error box for an error nobody handled.
+std::string errorBoxText(const RuntimeError& e);

@@ -1,0 +1,58 @@
+#include "scores/high_score_update.h"
+
+#include <utility>
+
+#include "runtime/on_error.h"
+#include "scores/score_file.h"
+
+namespace {
+
+// Entry a ranks above entry b: a higher level, or the same level with fewer
+// ticks left.
+bool ranksAbove(const GameState& s, Integer a, Integer b)
+{
+    return s.intScoreLevel[a] > s.intScoreLevel[b]
+        || (s.intScoreLevel[a] == s.intScoreLevel[b] && s.intScoreTime[a] < s.intScoreTime[b]);
+}
+
+// Puts the result into the weakest entry and asks for the name; a name
+// dialog closed with its close box leaves the old name there.
+void enterResult(GameState& s, Services& rt)
+{
+    s.intScoreLevel[4] = s.intLevel;
+    s.intScoreTime[4] = s.intTime;
+    if (auto name = rt.forms.ShowName())
+        s.strScoreName[4] = std::move(*name);
+}
+
+// Not a stable sort, and tied entries can change places at every loss: the
+// saved tables depend on exactly these loops.
+void sortTable(GameState& s)
+{
+    for (s.intTotal = 0; s.intTotal <= 4; s.intTotal += 1)
+        for (s.intPos = 0; s.intPos <= 4; s.intPos += 1)
+            if (ranksAbove(s, s.intTotal, s.intPos)) {
+                std::swap(s.strScoreName[s.intTotal], s.strScoreName[s.intPos]);
+                std::swap(s.intScoreLevel[s.intTotal], s.intScoreLevel[s.intPos]);
+                std::swap(s.intScoreTime[s.intTotal], s.intScoreTime[s.intPos]);
+            }
+}
+
+} // namespace
+
+void HighScoreUpdate(GameState& s, Services& rt)
+{
+    // The two tests admit exactly the results that rank above entry 4; the
+    // second fails when the first has fired, so at most one name is asked.
+    resumeNext([&] {
+        if (s.intScoreLevel[4] < s.intLevel)
+            enterResult(s, rt);
+    });
+    resumeNext([&] {
+        if (s.intTime < s.intScoreTime[4] && s.intScoreLevel[4] == s.intLevel)
+            enterResult(s, rt);
+    });
+    resumeNext([&] { sortTable(s); });
+    resumeNext([&] { WriteScoreTable(s, rt.files); });
+    resumeNext([&] { rt.forms.ShowScores(); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "runtime/services.h"
+
+// After a lost game: enters the result intLevel/intTime when it ranks above
+// the weakest entry (asking for a name), sorts the table, writes the file and
+// shows the score window. Runs with errors ignored, as the game-over part of
+// the tick does.
+void HighScoreUpdate(GameState& s, Services& rt);

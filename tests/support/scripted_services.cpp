@@ -1,0 +1,98 @@
+#include "support/scripted_services.h"
+
+#include <sstream>
+#include <stdexcept>
+
+float ScriptedRandom::Rnd()
+{
+    if (draws.empty())
+        throw std::logic_error("the game drew more random numbers than the test scripted");
+    const float r = draws.front();
+    draws.pop_front();
+    ++taken;
+    return r;
+}
+
+void ScriptedForms::MsgBox(const std::string& prompt, const std::string& title)
+{
+    shown.push_back("MsgBox " + title + ": " + prompt);
+    if (onMsgBox)
+        onMsgBox();
+}
+
+std::optional<std::string> ScriptedForms::ShowName()
+{
+    shown.push_back("ShowName");
+    if (names.empty())
+        throw std::logic_error("the game asked for a name the test did not script");
+    auto name = names.front();
+    names.pop_front();
+    return name;
+}
+
+void ScriptedForms::ShowScores()
+{
+    shown.push_back("ShowScores");
+    if (onScores)
+        onScores();
+}
+
+void ScriptedForms::ShowCheat()
+{
+    shown.push_back("ShowCheat");
+    if (onCheat)
+        onCheat();
+}
+
+void ScriptedForms::End() { shown.push_back("End"); }
+
+Picture ScriptedPictures::LoadPicture(const std::string& file)
+{
+    loads.push_back(file);
+    if (missing.count(file))
+        throw RuntimeError::fileNotFound(file);
+    if (broken.count(file))
+        throw RuntimeError::invalidPicture(file);
+    return Picture{file, nullptr};
+}
+
+std::optional<std::vector<std::string>> MemoryFiles::ReadLines(const std::string& file, int maxLines,
+                                                               int maxLineBytes)
+{
+    ++reads;
+    const auto found = files.find(file);
+    if (found == files.end() || unreadable.count(file))
+        return std::nullopt;
+    std::vector<std::string> lines;
+    const std::string& text = found->second;
+    std::size_t at = 0;
+    while (at < text.size() && static_cast<int>(lines.size()) < maxLines) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (static_cast<int>(line.size()) > maxLineBytes)
+            line.resize(static_cast<std::size_t>(maxLineBytes) + 1);
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool MemoryFiles::Write(const std::string& file, const std::string& content)
+{
+    ++writes;
+    if (unwritable.count(file))
+        return false;
+    files[file] = content;
+    return true;
+}
+
+ScriptedGame& ScriptedGame::started()
+{
+    s.strFile = "Scores.dat";
+    game.Load();
+    return *this;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "runtime/services.h"
+
+// Random draws given by the test, in order. Running out of draws is a test
+// failure, not a runtime error, so it is never swallowed by a handler that
+// ignores errors.
+class ScriptedRandom final : public Random {
+public:
+    void Randomize(double) override { ++randomizes; }
+    float Rnd() override;
+
+    void script(std::initializer_list<float> values) { draws.insert(draws.end(), values); }
+
+    std::deque<float> draws;
+    int randomizes = 0;
+    int taken = 0;
+};
+
+// Records every box and window the game shows and answers with what the test
+// queued. A window's own work (the score window's read, the level select's
+// OK) is left to hooks, so each test decides what happens inside.
+class ScriptedForms final : public Forms {
+public:
+    void MsgBox(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> ShowName() override;
+    void ShowScores() override;
+    void ShowCheat() override;
+    void End() override;
+
+    // "MsgBox Title: prompt", "ShowName", "ShowScores", "ShowCheat", "End".
+    std::vector<std::string> shown;
+    std::deque<std::optional<std::string>> names;
+    std::function<void()> onMsgBox;
+    std::function<void()> onScores;
+    std::function<void()> onCheat;
+};
+
+// Pictures that are only names, with files the test declares missing or
+// broken; every load is recorded.
+class ScriptedPictures final : public Pictures {
+public:
+    Picture LoadPicture(const std::string& file) override;
+
+    std::set<std::string> missing;
+    std::set<std::string> broken;
+    std::vector<std::string> loads;
+};
+
+// Text files held in memory; a file can be made unreadable or unwritable.
+class MemoryFiles final : public TextFiles {
+public:
+    std::optional<std::vector<std::string>> ReadLines(const std::string& file, int maxLines,
+                                                      int maxLineBytes) override;
+    bool Write(const std::string& file, const std::string& content) override;
+
+    std::map<std::string, std::string> files;
+    std::set<std::string> unreadable;
+    std::set<std::string> unwritable;
+    int reads = 0;
+    int writes = 0;
+};
+
+class FixedClock final : public Clock {
+public:
+    double Timer() override { return seconds; }
+    double seconds = 43200.0;
+};
+
+// A game wired to scripted services, reset as at start-up unless told not to.
+struct ScriptedGame {
+    ScriptedRandom random;
+    ScriptedForms forms;
+    ScriptedPictures pictures;
+    MemoryFiles files;
+    FixedClock clock;
+    Game game{Services{forms, pictures, files, random, clock}};
+    GameState& s = game.s;
+
+    // As Main and the main window's Load leave it.
+    ScriptedGame& started();
+};
