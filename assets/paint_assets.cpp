@@ -7,18 +7,17 @@
 // picture. The run-time bitmaps are written as 24-bit BMP because the game
 // loads them as plain RGB; the built-in pictures are 24-bit PNG.
 //
-// --preview also writes a contact sheet (1x and 4x) and a mock playfield next
-// to SHEET.png so the pictures can be judged the way a player sees them.
+// --preview writes a contact sheet to SHEET.png and, next to it, the same at 4x,
+// 8x close-ups, the title at 2x and a mock playfield at 1x and 2x, so the
+// pictures can be judged the way a player sees them.
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtGui/QRadialGradient>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPoint>
@@ -354,7 +353,7 @@ Canvas paintCloud()
         return col;
     });
     c.outline(edge);
-    // A few highlights on the top of the puffs.
+    // A glint on the top puff.
     c.px(13, 4, qRgb(240, 246, 255));
     return c;
 }
@@ -621,7 +620,6 @@ Canvas paintExplosion()
             burst.px(x, y, f < 0.22 ? core : f < 0.45 ? yellow : f < 0.72 ? orange : red);
         }
     burst.outline(ink);
-    // Stop the outline poking past the clip edges; the burst itself must not.
     c.paste(burst, 0, 0);
 
     // Sparks: short streaks flying outwards, some into the right strip
@@ -874,7 +872,8 @@ QImage paintSplash(const Canvas &man, const Canvas &bug, const Canvas &fly,
     p.fillRect(0, ground, w, h - ground, QColor(246, 240, 222));
     p.fillRect(0, ground, w, 2, QColor(60, 50, 40));
 
-    // The scene, all at 2x so it stays crisp.
+    // The scene, blown up by whole factors so it stays crisp; the small
+    // cloud and the falling bug stay at 1x to sit farther back.
     p.drawImage(300, 64, scaled(cloud, 2));
     p.drawImage(22, 64, scaled(cloud, 1));
     // A fly just fallen out of the cloud and a bug dropping behind it.
@@ -921,7 +920,6 @@ QImage paintSplash(const Canvas &man, const Canvas &bug, const Canvas &fly,
     // Title: chunky letters with a dark rim and a drop shadow.
     QFont title(QStringLiteral("DejaVu Sans"));
     title.setPixelSize(58);
-    title.setWeight(QFont::Black);
     title.setBold(true);
     title.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     const QString name = QStringLiteral("Skitterfall");
