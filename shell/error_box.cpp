@@ -1,0 +1,20 @@
+#include "shell/error_box.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QMessageBox>
+
+void endWithErrorBox(const RuntimeError& error, QWidget* parent)
+{
+    const std::string text = errorBoxText(error);
+    std::fprintf(stderr, "skitterfall: %s\n", text.c_str());
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.exec();
+    // Ends here, from inside whatever handler and modal loop raised the error:
+    // unwinding would run the rest of the game's code.
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE);
+}

@@ -1,0 +1,105 @@
+#include "shell/frm_game.h"
+
+#include <QLabel>
+#include <QMenuBar>
+
+#include "runtime/qt/form_style.h"
+#include "runtime/qt/form_timer.h"
+#include "shell/error_box.h"
+#include "shell/playfield_view.h"
+
+namespace {
+
+constexpr int ClientWidth = 6495;
+constexpr int ClientHeight = 4095;
+constexpr int FrameLeft = 120;
+constexpr int FrameTop = 120;
+constexpr int BombLeft = 240;
+constexpr int BombTop = 3240;
+constexpr int BombSize = 600;
+
+} // namespace
+
+FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
+{
+    setWindowTitle(QStringLiteral("Skitterfall"));
+    auto* client = new QWidget(this);
+    applyFormStyle(this, ClientWidth, ClientHeight, true);
+    // The fixed size is the client area's; the menu bar comes on top of it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client->setFixedSize(px(ClientWidth), px(ClientHeight));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    playfield_ = new PlayfieldView(game_.s, client);
+    playfield_->move(px(FrameLeft), px(FrameTop));
+
+    // In front of the frame's lower-left corner; it never moves.
+    picBomb_ = new QLabel(client);
+    picBomb_->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
+    picBomb_->setPixmap(QPixmap(QStringLiteral(":/pictures/bomb.png")));
+    picBomb_->raise();
+
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    timGame_ = new FormTimer(game_.s.timGame, [this] { run([this] { game_.timGame_Timer(); }); }, this);
+    timExplode_ = new FormTimer(game_.s.timExplode, [this] { run([this] { game_.timExplode_Timer(); }); }, this);
+    timCheat_ = new FormTimer(game_.s.timCheat, [this] { run([this] { game_.timCheat_Timer(); }); }, this);
+}
+
+FrmGame::~FrmGame() = default;
+
+void FrmGame::buildMenus()
+{
+    auto command = [this](QMenu* menu, const QString& caption, const QKeySequence& key, void (Game::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, [this, handler] { run([this, handler] { (game_.*handler)(); }); });
+        return action;
+    };
+
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    command(mnuFile, QStringLiteral("&View Scores"), QKeySequence(Qt::CTRL | Qt::Key_V), &Game::mnuFileView_Click);
+    command(mnuFile, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Game::mnuFileExit_Click);
+
+    // A command right on the bar, with no menu of its own.
+    mnuPause_ = menuBar()->addAction(QString::fromStdString(game_.s.mnuPauseCaption));
+    connect(mnuPause_, &QAction::triggered, this, [this] { run([this] { game_.mnuPause_Click(); }); });
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    command(mnuHelp, QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Game::mnuHelpHelp_Click);
+    command(mnuHelp, QStringLiteral("&About"), QKeySequence(), &Game::mnuHelpAbout_Click);
+    mnuHelp->addSeparator();
+    command(mnuHelp, QStringLiteral("&Cheat!"), QKeySequence(Qt::CTRL | Qt::Key_C), &Game::mnuHelpCheat_Click);
+}
+
+void FrmGame::run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        stopTimers();
+        endWithErrorBox(error, this);
+    }
+    sync();
+}
+
+void FrmGame::sync()
+{
+    playfield_->sync();
+    const QString pause = QString::fromStdString(game_.s.mnuPauseCaption);
+    if (mnuPause_->text() != pause)
+        mnuPause_->setText(pause);
+    timGame_->follow();
+    timExplode_->follow();
+    timCheat_->follow();
+}
+
+void FrmGame::stopTimers()
+{
+    timGame_->stop();
+    timExplode_->stop();
+    timCheat_->stop();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+
+#include "game/game.h"
+
+class QAction;
+class QLabel;
+class FormTimer;
+class PlayfieldView;
+
+// The main window: the playfield, the bomb, the menu bar and the three
+// timers. It turns input and timer events into the game's handlers and shows
+// the state they leave.
+class FrmGame final : public QMainWindow {
+public:
+    explicit FrmGame(Game& game, QWidget* parent = nullptr);
+    ~FrmGame() override;
+
+    // Runs one of the game's handlers. An error nobody handled ends the
+    // program through the runtime's error box; otherwise the window then
+    // shows what the handler changed.
+    void run(const std::function<void()>& handler);
+    // Shows the state as it stands and lets the timers follow it; also used
+    // before a modal box opens in the middle of a handler.
+    void sync();
+    // Stops every timer for good: the program is ending.
+    void stopTimers();
+
+    PlayfieldView* playfield() const { return playfield_; }
+    QLabel* bomb() const { return picBomb_; }
+    QAction* pauseAction() const { return mnuPause_; }
+
+private:
+    void buildMenus();
+
+    Game& game_;
+    PlayfieldView* playfield_;
+    QLabel* picBomb_;
+    QAction* mnuPause_ = nullptr;
+    FormTimer* timGame_;
+    FormTimer* timExplode_;
+    FormTimer* timCheat_;
+};

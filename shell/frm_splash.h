@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The welcome picture shown before the game. A click on it, or its close
+// box, lets the game begin.
+class FrmSplash final : public QDialog {
+public:
+    explicit FrmSplash(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "shell/mod_start.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Skitterfall"));
+    QApplication::setDesktopFileName(QStringLiteral("skitterfall"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    return Main();
+}

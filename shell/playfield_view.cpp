@@ -1,0 +1,137 @@
+#include "shell/playfield_view.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "runtime/qt/form_style.h"
+#include "runtime/qt/qt_pictures.h"
+
+namespace {
+
+const QColor EnemyBack(224, 224, 224);
+const QColor BossBack(255, 255, 192);
+const QColor FrameShadow(160, 160, 160);
+
+// Twips to the playfield's pixels; positions are whole twips, so flooring
+// keeps a box from jittering by a pixel as it walks.
+int toPx(Single twips) { return static_cast<int>(std::floor(twips / playfield::TwipsPerPixel)); }
+
+QRect boxRect(const Box& box, int widthTwips, int heightTwips)
+{
+    return {toPx(box.Left), toPx(box.Top), px(widthTwips), px(heightTwips)};
+}
+
+void paintBox(QPainter& painter, const QRect& rect, const QColor& back, const Picture& picture)
+{
+    painter.fillRect(rect, back);
+    const QImage& image = imageOf(picture);
+    if (image.isNull())
+        return;
+    // From the top-left corner, clipped to the box.
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawImage(rect.topLeft(), image);
+    painter.restore();
+}
+
+} // namespace
+
+PlayfieldView::PlayfieldView(const GameState& state, QWidget* parent)
+    : QWidget(parent), state_(state), shown_(state)
+{
+    setFixedSize(px(playfield::FrameWidth), px(playfield::FrameHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect PlayfieldView::enemyRect(const Box& box)
+{
+    return boxRect(box, playfield::EnemyWidth, playfield::EnemyHeight);
+}
+
+QRect PlayfieldView::bossRect(const Box& box) { return boxRect(box, playfield::BossSize, playfield::BossSize); }
+
+QRect PlayfieldView::captionRect() const
+{
+    return {0, 0, width(), fontMetrics().height() + 2};
+}
+
+QRect PlayfieldView::timeLabelRect() const
+{
+    return pxRect(playfield::TimeLabelLeft, playfield::TimeLabelTop, playfield::TimeLabelWidth,
+                  playfield::TimeLabelHeight);
+}
+
+void PlayfieldView::sync()
+{
+    const GameState before = shown_;
+    shown_ = state_;
+    if (before.fraGameCaption != state_.fraGameCaption)
+        update(captionRect());
+    if (before.lblTimeCaption != state_.lblTimeCaption)
+        update(timeLabelRect());
+    updateChangedBoxes(before);
+}
+
+void PlayfieldView::updateChangedBoxes(const GameState& before)
+{
+    for (int i = 0; i < playfield::EnemySlots; ++i)
+        if (!(before.picBad[i] == state_.picBad[i])) {
+            update(enemyRect(before.picBad[i]));
+            update(enemyRect(state_.picBad[i]));
+        }
+    for (int i = 0; i < playfield::BossSlots; ++i)
+        if (!(before.picBoss[i] == state_.picBoss[i])) {
+            update(bossRect(before.picBoss[i]));
+            update(bossRect(state_.picBoss[i]));
+        }
+}
+
+std::optional<PlayfieldView::BoxAt> PlayfieldView::boxAt(QPoint point) const
+{
+    if (!rect().contains(point))
+        return std::nullopt;
+    // Front to back: bosses are drawn over the enemies, later slots over
+    // earlier ones.
+    for (int i = playfield::BossSlots - 1; i >= 0; --i)
+        if (bossRect(shown_.picBoss[i]).contains(point))
+            return BoxAt{true, i};
+    for (int i = playfield::EnemySlots - 1; i >= 0; --i)
+        if (enemyRect(shown_.picBad[i]).contains(point))
+            return BoxAt{false, i};
+    return std::nullopt;
+}
+
+void PlayfieldView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), Qt::white);
+
+    // An etched border whose top runs through the middle of the caption.
+    const QFontMetrics metrics = fontMetrics();
+    const int borderTop = metrics.height() / 2;
+    const QRect border(0, borderTop, width() - 2, height() - borderTop - 2);
+    painter.setPen(FrameShadow);
+    painter.drawRect(border);
+    painter.setPen(Qt::white);
+    painter.drawRect(border.translated(1, 1));
+    const QString caption = QString::fromStdString(shown_.fraGameCaption);
+    const QRect captionBox(px(120) - 2, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(captionBox, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(captionBox, Qt::AlignCenter, caption);
+
+    painter.fillRect(timeLabelRect(), Qt::white);
+    painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(shown_.lblTimeCaption));
+
+    static const QImage man(QStringLiteral(":/pictures/man.png"));
+    painter.drawImage(QPoint(px(playfield::ManLeft), px(playfield::ManTop)), man);
+    painter.drawLine(0, px(playfield::GroundY), px(playfield::GroundRight), px(playfield::GroundY));
+
+    for (const Box& box : shown_.picBad)
+        paintBox(painter, enemyRect(box), EnemyBack, box.Picture);
+    for (const Box& box : shown_.picBoss)
+        paintBox(painter, bossRect(box), BossBack, box.Picture);
+}

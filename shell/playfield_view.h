@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "game/game_state.h"
+
+// The frame fraGame and everything in it: the caption, the ticks-left label,
+// the man, the ground line and the enemy and boss boxes, drawn from the game's
+// state. Boxes are painted rather than made widgets: the playfield repaints
+// only the parts that changed since the last sync.
+class PlayfieldView final : public QWidget {
+public:
+    explicit PlayfieldView(const GameState& state, QWidget* parent = nullptr);
+
+    // Schedules a repaint of whatever changed in the state since the last call.
+    void sync();
+
+    // The box under a point of the playfield, the one drawn in front where
+    // boxes overlap; only what the frame shows can be found.
+    struct BoxAt {
+        bool boss;
+        int index;
+        friend bool operator==(const BoxAt&, const BoxAt&) = default;
+    };
+    std::optional<BoxAt> boxAt(QPoint point) const;
+
+    // Where a box lies in the playfield's pixels.
+    static QRect enemyRect(const Box& box);
+    static QRect bossRect(const Box& box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateChangedBoxes(const GameState& before);
+
+    const GameState& state_;
+    // What was last painted, to find what a sync must repaint.
+    GameState shown_;
+    QRect captionRect() const;
+    QRect timeLabelRect() const;
+};

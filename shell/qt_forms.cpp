@@ -1,0 +1,51 @@
+#include "shell/qt_forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "game/game.h"
+#include "scores/windows/frm_name.h"
+#include "scores/windows/frm_scores.h"
+#include "shell/frm_cheat.h"
+#include "shell/frm_game.h"
+
+void QtForms::attach(Game& game, FrmGame& window)
+{
+    game_ = &game;
+    window_ = &window;
+}
+
+void QtForms::MsgBox(const std::string& prompt, const std::string& title)
+{
+    window_->sync();
+    QString text = QString::fromStdString(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, window_);
+    box.exec();
+}
+
+std::optional<std::string> QtForms::ShowName()
+{
+    window_->sync();
+    return FrmName::ask(window_);
+}
+
+void QtForms::ShowScores()
+{
+    window_->sync();
+    FrmScores::showModal(game_->s, files_, window_);
+}
+
+void QtForms::ShowCheat()
+{
+    window_->sync();
+    FrmCheat::showModal(*game_, window_);
+}
+
+void QtForms::End()
+{
+    // At once: no timer fires again and the event loop ends with no window.
+    window_->stopTimers();
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
