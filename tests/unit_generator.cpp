@@ -1,0 +1,158 @@
+#include <QTest>
+
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/on_error.h"
+#include "runtime/random.h"
+#include "runtime/runtime_error.h"
+
+namespace {
+
+std::vector<float> draw(Random& random, int n)
+{
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(random.Rnd());
+    return values;
+}
+
+} // namespace
+
+// The game's random generator, and the runtime's ways of ignoring errors
+// statement by statement.
+class GeneratorAndErrors : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Within one tick the clock rarely moves, so MoveBug re-seeds with the
+    // value the tick used: that must not replay the tick's draws.
+    void reseedWithSameClockValueDoesNotRestart()
+    {
+        Generator generator;
+        generator.Randomize(43200.25);
+        const auto first = draw(generator, 5);
+        generator.Randomize(43200.25);
+        const auto second = draw(generator, 5);
+        QVERIFY(first != second);
+
+        // Back to back, without a draw between them, too.
+        generator.Randomize(43200.25);
+        const auto third = draw(generator, 5);
+        generator.Randomize(43200.25);
+        generator.Randomize(43200.25);
+        QVERIFY(draw(generator, 5) != third);
+    }
+
+    // The seed matters: the same history and seed give the same draws, a
+    // different clock value different ones.
+    void seedDecidesTheSequence()
+    {
+        Generator a;
+        Generator b;
+        Generator c;
+        a.Randomize(100.0);
+        b.Randomize(100.0);
+        c.Randomize(100.5);
+        const auto fromA = draw(a, 5);
+        QCOMPARE(draw(b, 5), fromA);
+        QVERIFY(draw(c, 5) != fromA);
+    }
+
+    // Every draw is in [0, 1) and the draws spread over the whole range, so
+    // that every percentile roll can come up.
+    void drawsCoverZeroToOne()
+    {
+        Generator generator;
+        generator.Randomize(1.0);
+        std::vector<int> rolls(100, 0);
+        for (int i = 0; i < 200000; ++i) {
+            if (i % 1000 == 0)
+                generator.Randomize(i / 1000);
+            const float r = generator.Rnd();
+            QVERIFY2(r >= 0.0f && r < 1.0f, qPrintable(QString::number(r, 'g', 9)));
+            ++rolls[static_cast<std::size_t>(static_cast<double>(r) * 100)];
+        }
+        // 2000 expected in each; a spread this far off means the generator
+        // favours part of the range.
+        for (int roll = 0; roll < 100; ++roll)
+            QVERIFY2(rolls[static_cast<std::size_t>(roll)] > 1600 && rolls[static_cast<std::size_t>(roll)] < 2400,
+                     qPrintable(QString("roll %1 came up %2 times").arg(roll).arg(rolls[static_cast<std::size_t>(roll)])));
+    }
+
+    // A runtime error ends only the statement it happens in: what the
+    // statement did before the error stays, the rest of it does not run, and
+    // the next statement runs.
+    void resumeNextSkipsTheRestOfTheStatement()
+    {
+        int before = 0;
+        int after = 0;
+        int next = 0;
+        resumeNext([&] {
+            before = 1;
+            throw RuntimeError::fileNotFound("bug.bmp");
+            after = 1;
+        });
+        resumeNext([&] { next = 1; });
+        QCOMPARE(before, 1);
+        QCOMPARE(after, 0);
+        QCOMPARE(next, 1);
+    }
+
+    // Only the runtime's errors are ignored; a fault of the program itself
+    // (or a test double's complaint) still reaches the caller.
+    void otherExceptionsPassThrough()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, resumeNext([] { throw std::logic_error("not a runtime error"); }));
+        ErrorMode mode;
+        mode.begin();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, mode.run([] { throw std::logic_error("not a runtime error"); }));
+    }
+
+    // A handler that ignores errors only from some point on: before begin()
+    // an error reaches the caller with its number and file, afterwards it
+    // is skipped statement by statement.
+    void errorModeIgnoresFromBeginOn()
+    {
+        ErrorMode mode;
+        QVERIFY(!mode.ignoring());
+        try {
+            mode.run([] { throw RuntimeError::fileNotFound("bug.bmp"); });
+            QFAIL("the error should have reached the caller");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), int(RuntimeError::FileNotFound));
+            QCOMPARE(e.file(), std::string("bug.bmp"));
+        }
+
+        mode.begin();
+        QVERIFY(mode.ignoring());
+        int ran = 0;
+        mode.run([&] {
+            ++ran;
+            throw RuntimeError::overflow();
+            ++ran;
+        });
+        mode.run([&] { ran += 10; });
+        QCOMPARE(ran, 11);
+    }
+
+    // Inside a statement that ignores errors, a nested statement's error
+    // ends only that nested statement.
+    void nestedStatementsEndOneLevel()
+    {
+        ErrorMode mode;
+        mode.begin();
+        std::vector<int> ran;
+        mode.run([&] {
+            mode.run([&] {
+                ran.push_back(1);
+                throw RuntimeError::subscriptOutOfRange();
+            });
+            ran.push_back(2);
+        });
+        QCOMPARE(ran, (std::vector<int>{1, 2}));
+    }
+};
+
+QTEST_GUILESS_MAIN(GeneratorAndErrors)
+#include "unit_generator.moc"
