@@ -1,10 +1,12 @@
 #include "shell/frm_game.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/form_timer.h"
+#include "shell/bomb_drag.h"
 #include "shell/error_box.h"
 #include "shell/playfield_view.h"
 
@@ -40,6 +42,7 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     picBomb_->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
     picBomb_->setPixmap(QPixmap(QStringLiteral(":/pictures/bomb.png")));
     picBomb_->raise();
+    drag_ = new BombDrag(*this, *picBomb_);
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -95,6 +98,12 @@ void FrmGame::sync()
     timGame_->follow();
     timExplode_->follow();
     timCheat_->follow();
+}
+
+void FrmGame::beforeModal()
+{
+    drag_->cancel();
+    sync();
 }
 
 void FrmGame::stopTimers()

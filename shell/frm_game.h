@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class BombDrag;
 class FormTimer;
 class PlayfieldView;
 
@@ -26,8 +27,13 @@ public:
     // Shows the state as it stands and lets the timers follow it; also used
     // before a modal box opens in the middle of a handler.
     void sync();
+    // Before a modal box or window opens from inside a handler: the player
+    // sees the state as it stands, and a drag under way ends.
+    void beforeModal();
     // Stops every timer for good: the program is ending.
     void stopTimers();
+
+    Game& game() const { return game_; }
 
     PlayfieldView* playfield() const { return playfield_; }
     QLabel* bomb() const { return picBomb_; }
@@ -40,6 +46,7 @@ private:
     PlayfieldView* playfield_;
     QLabel* picBomb_;
     QAction* mnuPause_ = nullptr;
+    BombDrag* drag_;
     FormTimer* timGame_;
     FormTimer* timExplode_;
     FormTimer* timCheat_;

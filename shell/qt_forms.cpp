@@ -17,7 +17,7 @@ void QtForms::attach(Game& game, FrmGame& window)
 
 void QtForms::MsgBox(const std::string& prompt, const std::string& title)
 {
-    window_->sync();
+    window_->beforeModal();
     QString text = QString::fromStdString(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, window_);
@@ -26,19 +26,19 @@ void QtForms::MsgBox(const std::string& prompt, const std::string& title)
 
 std::optional<std::string> QtForms::ShowName()
 {
-    window_->sync();
+    window_->beforeModal();
     return FrmName::ask(window_);
 }
 
 void QtForms::ShowScores()
 {
-    window_->sync();
+    window_->beforeModal();
     FrmScores::showModal(game_->s, files_, window_);
 }
 
 void QtForms::ShowCheat()
 {
-    window_->sync();
+    window_->beforeModal();
     FrmCheat::showModal(*game_, window_);
 }
 

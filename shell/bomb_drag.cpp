@@ -1,0 +1,107 @@
+#include "shell/bomb_drag.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "shell/frm_game.h"
+
+namespace {
+
+// The dotted outline that follows the pointer; it lets every mouse event
+// through to what lies below.
+class DragOutline final : public QWidget {
+public:
+    explicit DragOutline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+BombDrag::BombDrag(FrmGame& window, QWidget& bomb)
+    : QObject(&window), window_(window), bomb_(bomb), outline_(new DragOutline(bomb.parentWidget()))
+{
+    outline_->resize(bomb.size());
+    bomb_.installEventFilter(this);
+}
+
+bool BombDrag::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &bomb_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && window_.game().s.picBombDragMode == dragmode::Automatic)
+            begin(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        // The press grabbed the mouse for the bomb, so every move of the drag
+        // comes here, wherever the pointer is over the window.
+        if (dragging_)
+            moveTo(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BombDrag::begin(QPoint pointer)
+{
+    dragging_ = true;
+    grip_ = pointer;
+    under_.reset();
+    outline_->move(bomb_.pos());
+    outline_->show();
+    outline_->raise();
+}
+
+void BombDrag::moveTo(QPoint pointer)
+{
+    outline_->move(bomb_.mapToParent(pointer - grip_));
+    PlayfieldView* playfield = window_.playfield();
+    const auto box = playfield->boxAt(playfield->mapFrom(&bomb_, pointer));
+    if (box != under_) {
+        // Leaving one box and entering the next are an event each.
+        if (under_)
+            hit(*under_);
+        under_ = box;
+    }
+    if (box)
+        hit(*box);
+}
+
+void BombDrag::hit(const PlayfieldView::BoxAt& box)
+{
+    Game& game = window_.game();
+    window_.run([&] {
+        if (box.boss)
+            game.picBoss_DragOver(box.index);
+        else
+            game.picBad_DragOver(box.index);
+    });
+}
+
+void BombDrag::cancel()
+{
+    dragging_ = false;
+    under_.reset();
+    outline_->hide();
+}

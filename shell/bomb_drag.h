@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QPoint>
+
+#include "shell/playfield_view.h"
+
+class FrmGame;
+class QWidget;
+
+// Dragging the bomb: a press on the bomb while its drag mode is automatic
+// starts a drag, an outline of the bomb follows the pointer until the button
+// is released, and every time the pointer enters a box, moves over it or
+// leaves it, that box's drag-over handler runs once. The bomb itself never
+// moves and a release does nothing more.
+class BombDrag final : public QObject {
+public:
+    BombDrag(FrmGame& window, QWidget& bomb);
+
+    bool dragging() const { return dragging_; }
+    // Ends a drag without a release, as a modal box does when it takes the mouse.
+    void cancel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void begin(QPoint pointer);
+    void moveTo(QPoint pointer);
+    void hit(const PlayfieldView::BoxAt& box);
+
+    FrmGame& window_;
+    QWidget& bomb_;
+    QWidget* outline_;
+    bool dragging_ = false;
+    // Where on the bomb the button went down, so the outline keeps that grip.
+    QPoint grip_;
+    std::optional<PlayfieldView::BoxAt> under_;
+};
