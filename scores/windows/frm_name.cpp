@@ -1,0 +1,41 @@
+#include "scores/windows/frm_name.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "runtime/qt/form_style.h"
+#include "scores/score_file.h"
+
+namespace {
+constexpr int ClientWidth = 4695;
+constexpr int ClientHeight = 615;
+} // namespace
+
+FrmName::FrmName(QWidget* parent) : ScoreDialog(parent, ClientWidth, ClientHeight, true)
+{
+    setWindowTitle(QStringLiteral("You got a high score! Type in your name..."));
+
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(pxRect(120, 120, 3735, 375));
+    // The toolkit's own limit, which the score file's reader is sized for.
+    txtName->setMaxLength(LongestScoreName);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(pxRect(3960, 120, 615, 375));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(txtName, cmdOK);
+    txtName->setFocus();
+}
+
+std::optional<std::string> FrmName::ask(QWidget* parent)
+{
+    FrmName frmName(parent);
+    centreOnScreen(&frmName);
+    if (frmName.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return frmName.txtName->text().toStdString();
+}

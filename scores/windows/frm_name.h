@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "scores/windows/score_dialog.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The name dialog frmName, asked after a result enters the high-score table.
+class FrmName final : public ScoreDialog {
+public:
+    // Shows a new dialog modally: the typed text (UTF-8) when OK or Enter
+    // closes it, nullopt when its close box does.
+    static std::optional<std::string> ask(QWidget* parent);
+
+    explicit FrmName(QWidget* parent = nullptr);
+
+private:
+    QLineEdit* txtName;
+    QPushButton* cmdOK;
+};

@@ -1,0 +1,98 @@
+#include "scores/windows/frm_scores.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "runtime/conversions.h"
+#include "runtime/qt/form_style.h"
+#include "scores/score_file.h"
+
+namespace {
+
+constexpr int ClientWidth = 3375;
+constexpr int ClientHeight = 2655;
+constexpr int RowTop = 480;
+constexpr int RowStep = 360;
+constexpr int RowHeight = 255;
+
+// The blanks set the column titles over the columns below them.
+const char* const Header = "#                   Name              Level     Time";
+
+// A colour written as &H00BBGGRR&.
+QColor bgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+QLabel* label(QWidget* window, const QString& name, const QRect& geometry, const QColor& background,
+              const QString& text = {})
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    // Names are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+} // namespace
+
+FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
+    : ScoreDialog(parent, ClientWidth, ClientHeight, false), s(s), files(files)
+{
+    setWindowTitle(QStringLiteral("High Scores"));
+    const QColor lightYellow = bgr(0x00C0FFFF);
+    const QColor lightGrey = bgr(0x00E0E0E0);
+
+    label(this, QStringLiteral("lblTitle"), pxRect(120, 120, 3135, 255), lightYellow, QString::fromLatin1(Header));
+    for (int i = 0; i < 5; ++i) {
+        const int top = RowTop + RowStep * i;
+        label(this, indexed("lblNumber", i), pxRect(120, top, 255, RowHeight), lightGrey,
+              QStringLiteral("%1.").arg(i + 1));
+        lblName[i] = label(this, indexed("lblName", i), pxRect(480, top, 1575, RowHeight), lightGrey);
+        lblLevel[i] = label(this, indexed("lblLevel", i), pxRect(2160, top, 375, RowHeight), lightGrey);
+        lblTime[i] = label(this, indexed("lblTime", i), pxRect(2640, top, 615, RowHeight), lightGrey);
+    }
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(pxRect(1800, 2280, 1455, 255));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdErase = new QPushButton(QStringLiteral("Erase"), this);
+    cmdErase->setObjectName(QStringLiteral("cmdErase"));
+    cmdErase->setGeometry(pxRect(120, 2280, 1455, 255));
+    connect(cmdErase, &QPushButton::clicked, this, [this] { cmdErase_Click(); });
+
+    setTabOrder(cmdOK, cmdErase);
+    cmdOK->setFocus();
+}
+
+void FrmScores::Load()
+{
+    ReadScoreTable(s, files);
+    for (int i = 0; i < 5; ++i) {
+        lblName[i]->setText(QString::fromStdString(s.strScoreName[i]));
+        lblLevel[i]->setText(QString::fromStdString(Str(s.intScoreLevel[i])));
+        lblTime[i]->setText(QString::fromStdString(Str(s.intScoreTime[i])));
+    }
+}
+
+void FrmScores::cmdErase_Click()
+{
+    EraseScoreTable(s, files);
+    Load();
+}
+
+void FrmScores::showModal(GameState& s, TextFiles& files, QWidget* parent)
+{
+    FrmScores frmScores(s, files, parent);
+    frmScores.Load();
+    centreOnScreen(&frmScores);
+    frmScores.exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "runtime/text_file.h"
+#include "scores/windows/score_dialog.h"
+
+class QLabel;
+class QPushButton;
+
+// The score window frmScores: the five entries of the high-score table, read
+// from the file as it opens, with Erase to clear them.
+class FrmScores final : public ScoreDialog {
+public:
+    // Creates the window, runs its Load and shows it modally until it is
+    // closed.
+    static void showModal(GameState& s, TextFiles& files, QWidget* parent);
+
+    FrmScores(GameState& s, TextFiles& files, QWidget* parent = nullptr);
+
+    // Reads the table from the file and shows it; an entry that cannot be
+    // read shows what the table holds.
+    void Load();
+
+private:
+    void cmdErase_Click();
+
+    GameState& s;
+    TextFiles& files;
+    QLabel* lblName[5];
+    QLabel* lblLevel[5];
+    QLabel* lblTime[5];
+    QPushButton* cmdErase;
+    QPushButton* cmdOK;
+};
