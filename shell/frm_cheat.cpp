@@ -1,0 +1,74 @@
+#include "shell/frm_cheat.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "game/game.h"
+#include "runtime/qt/form_style.h"
+
+namespace {
+const QColor InfoBackground(0xE0, 0xE0, 0xE0);
+}
+
+FrmCheat::FrmCheat(Game& game, QWidget* parent)
+    : QDialog(parent)
+    , game_(game)
+    , lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this))
+    , txtCheat(new QLineEdit(this))
+    , cmdOK(new QPushButton(QStringLiteral("OK"), this))
+{
+    setWindowTitle(QStringLiteral("Cheat"));
+    applyFormStyle(this, 2655, 735, false);
+
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setGeometry(pxRect(120, 120, 1815, 255));
+    QPalette infoPalette = lblInfo->palette();
+    infoPalette.setColor(QPalette::Window, InfoBackground);
+    lblInfo->setPalette(infoPalette);
+    lblInfo->setAutoFillBackground(true);
+
+    txtCheat->setObjectName(QStringLiteral("txtCheat"));
+    txtCheat->setGeometry(pxRect(1920, 120, 615, 285));
+    txtCheat->setMaxLength(2);
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(pxRect(120, 360, 2415, 255));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &FrmCheat::cmdOK_Click);
+
+    setTabOrder(txtCheat, cmdOK);
+    txtCheat->setFocus();
+}
+
+void FrmCheat::showModal(Game& game, QWidget* parent)
+{
+    FrmCheat dialog(game, parent);
+    game.frmCheat_Load();
+    centreOnScreen(&dialog);
+    dialog.exec();
+}
+
+// The dialog has no Cancel: Escape does nothing, only the close box leaves
+// without a level.
+void FrmCheat::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Text that is no number is refused; it stays selected for the correction.
+void FrmCheat::cmdOK_Click()
+{
+    if (game_.frmCheat_cmdOK_Click(txtCheat->text().toStdString())) {
+        accept();
+        return;
+    }
+    txtCheat->setFocus();
+    txtCheat->selectAll();
+}

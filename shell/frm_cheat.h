@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class Game;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The level-select dialog: the player types a level of up to two characters
+// and presses OK. The level is applied by the main window's timCheat timer,
+// which OK switches on; the close box leaves without a level.
+class FrmCheat : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens the dialog modally over parent and returns once it has closed.
+    static void showModal(Game& game, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    FrmCheat(Game& game, QWidget* parent);
+    void cmdOK_Click();
+
+    Game& game_;
+    QLabel* lblInfo;
+    QLineEdit* txtCheat;
+    QPushButton* cmdOK;
+};
