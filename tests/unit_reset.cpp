@@ -122,6 +122,14 @@ private slots:
         QCOMPARE(g.s.picBad[3].Picture.file, std::string("explode.bmp"));
         QCOMPARE(g.s.fraGameCaption, std::string("Level  7"));
         QCOMPARE(g.s.lblTimeCaption, std::string("Time =  33"));
+        QCOMPARE(g.s.picBad[10].Top, 500.0f);
+        QCOMPARE(g.s.picBoss[9].Top, 780.0f);
+        QCOMPARE(g.s.picBoss[9].Picture.file, std::string("boss2.bmp"));
+        QVERIFY(!g.s.timGame.Enabled);
+        QVERIFY(g.s.timExplode.Enabled);
+        QVERIFY(g.s.timCheat.Enabled);
+        QCOMPARE(g.s.mnuPauseCaption, std::string("&Continue"));
+        QCOMPARE(g.s.picBombDragMode, dragmode::Manual);
         // Everything else, field by field above or in one comparison here.
         QVERIFY(g.s == expected);
         QCOMPARE(g.files.reads, 1);
