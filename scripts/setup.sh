@@ -9,7 +9,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils imagemagick
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev
 )
 
 # Installs the packages that are not installed yet, and says nothing when
