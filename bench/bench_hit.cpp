@@ -1,0 +1,114 @@
+// One bomb hit, enemy or boss, with the real picture load from disk: a drag
+// raises a hit for every pointer move over a box, so a hit must stay far
+// below one frame.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "game/game.h"
+#include "runtime/qt/qt_pictures.h"
+
+namespace {
+
+// A hit asks nothing of the windows or the score file.
+class NoForms final : public Forms {
+public:
+    void MsgBox(const std::string&, const std::string&) override { unexpected(); }
+    std::optional<std::string> ShowName() override { unexpected(); }
+    void ShowScores() override { unexpected(); }
+    void ShowCheat() override { unexpected(); }
+    void End() override { unexpected(); }
+
+private:
+    [[noreturn]] static void unexpected() { throw std::logic_error("a hit opened a window"); }
+};
+
+class NoFiles final : public TextFiles {
+public:
+    std::optional<std::vector<std::string>> ReadLines(const std::string&, int, int) override
+    {
+        throw std::logic_error("a hit read a file");
+    }
+    bool Write(const std::string&, const std::string&) override { throw std::logic_error("a hit wrote a file"); }
+};
+
+struct RealGame {
+    NoForms forms;
+    QtPictures pictures;
+    NoFiles files;
+    Generator random;
+    SystemClock clock;
+    Game game{Services{forms, pictures, files, random, clock}};
+};
+
+void BM_EnemyHit(benchmark::State& state)
+{
+    RealGame g;
+    for (auto _ : state) {
+        g.game.s.intBadType[5] = kind::Fly;
+        g.game.picBad_DragOver(5);
+    }
+    benchmark::DoNotOptimize(g.game.s.picBad[5].Picture);
+}
+
+// The hit that takes the boss from `before` to its next damage, repeated.
+void BM_BossHit(benchmark::State& state, Single before)
+{
+    RealGame g;
+    GameState& s = g.game.s;
+    s.picBoss[2].Left = 3000;
+    for (auto _ : state) {
+        s.sngBossHealth[2] = before;
+        g.game.picBoss_DragOver(2);
+    }
+    benchmark::DoNotOptimize(s.picBoss[2].Picture);
+}
+
+// The 15th hit loads one picture; the 30th loads two, the worst case.
+BENCHMARK(BM_EnemyHit)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossHit, boss2_hit15, 2.3999999f)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossHit, explode_hit30, 3.8999984f)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The game loads its pictures from the working directory, so the benchmark
+// runs in a scratch folder holding copies of the game's bitmaps.
+bool enterPictureFolder(const QTemporaryDir& folder)
+{
+    // The bitmaps lie in the source tree's assets folder, beside this one.
+    QDir assets = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    assets.cd(QStringLiteral("../assets"));
+    for (const char* name : {"boss2.bmp", "boss3.bmp", "explode.bmp"}) {
+        const QString file = QString::fromLatin1(name);
+        if (!QFile::copy(assets.filePath(file), QDir(folder.path()).filePath(file))) {
+            std::fprintf(stderr, "cannot copy %s from %s\n", name, qPrintable(assets.path()));
+            return false;
+        }
+    }
+    return QDir::setCurrent(folder.path());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid() || !enterPictureFolder(folder))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
