@@ -123,6 +123,8 @@ private slots:
         const QList<QPointF> fallLandWalk{{5000, 1700}, {5000, 2550}, {4000, 2550}, {3000, 2550}};
         QTest::newRow("dropped bug") << kind::DroppedBug << 1000 << QPointF(5000, 700) << fallLandWalk;
         QTest::newRow("boss bomb") << kind::BossBomb << 1000 << QPointF(5000, 700) << fallLandWalk;
+        QTest::newRow("dropped bug a twip above the ground")
+            << kind::DroppedBug << 300 << QPointF(5000, 2549) << QList<QPointF>{{5000, 2550}, {4700, 2550}};
         QTest::newRow("dropped bug on the ground, speed 0")
             << kind::DroppedBug << 0 << QPointF(5000, 2550) << QList<QPointF>{{5000, 2550}};
         QTest::newRow("bomb below the ground")

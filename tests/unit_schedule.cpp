@@ -246,6 +246,7 @@ private slots:
         g.s.sngBossHealth[3] = damage;
         g.s.picBoss[3].Left = 3000;
         g.s.picBoss[3].Top = 1000;
+        const GameState before = g.s;
         // Outside the waves the schedule rolls for eleven slots; a moving
         // boss rolls left, takes half a step and rolls for its bombs.
         QList<float> draws = isBossLevel(level) ? QList<float>{} : rolls(11);
@@ -258,6 +259,8 @@ private slots:
         verifyAllDrawsTaken(g, draws.size());
         QCOMPARE(g.s.picBoss[3].Left, Single(3000 - step / 2));
         QCOMPARE(g.s.sngBossHealth[3], damage);
+        QVERIFY(g.s.intBadType == before.intBadType);
+        QVERIFY(g.s.picBad == before.picBad);
     }
 
     // A boss wave lets nothing new in: free parked slots are not even rolled for.
