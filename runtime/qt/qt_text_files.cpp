@@ -49,10 +49,17 @@ std::optional<std::vector<std::string>> QtTextFiles::ReadLines(const std::string
 
 bool QtTextFiles::Write(const std::string& file, const std::string& content)
 {
+    // Unbuffered, so that a write that stops short (a full disk, a size
+    // limit) shows here: through a buffer it would only fail at commit, which
+    // does not notice it and puts the truncated file in place of the old one.
     QSaveFile output(QString::fromStdString(file));
-    if (!output.open(QIODevice::WriteOnly))
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    output.write(content.data(), static_cast<qint64>(content.size()));
-    // commit() fails, and drops the temporary file, when any write failed.
+    const auto size = static_cast<qint64>(content.size());
+    if (output.write(content.data(), size) != size) {
+        // The temporary file goes when output does.
+        output.cancelWriting();
+        return false;
+    }
     return output.commit();
 }

@@ -1,0 +1,228 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "runtime/qt/qt_text_files.h"
+#include "scores/high_score_update.h"
+#include "scores/score_file.h"
+#include "support/score_table.h"
+#include "support/scripted_services.h"
+
+// The score file on disk through QtTextFiles: how lines are split, how much
+// is read, and that a save never leaves a damaged file behind.
+
+namespace {
+
+const QByteArray OldFile = "\"Old\",9,9\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n";
+
+// The working directory moved to a fresh folder, as the game finds its
+// "Scores.dat" by a relative name.
+class InFolder {
+public:
+    InFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QStringList entries() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+void put(const QString& name, const QByteArray& content)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray contentOf(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList toList(const std::optional<std::vector<std::string>>& lines)
+{
+    QStringList list;
+    for (const auto& line : lines.value_or(std::vector<std::string>{}))
+        list << QString::fromStdString(line);
+    return list;
+}
+
+// For as long as it lives no file of this process may grow past a few
+// bytes, so a save fails part-way through its writing, whoever runs it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+} // namespace
+
+class SavedScoreFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // CR LF, LF and a lone CR each end a line, a line end across the read's
+    // pieces included; a last line needs no line end; an overlong line comes
+    // back cut one byte past the limit; no more lines than asked for.
+    void splitsLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QStringList>("lines");
+
+        const QString long4095(4095, QLatin1Char('x'));
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << 5 << QStringList{"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << 5 << QStringList{"a", "b"};
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << 5 << QStringList{"a", "b"};
+        QTest::newRow("mixed, with empty lines") << QByteArray("a\r\r\nb\n\nc") << 5 << QStringList{"a", "", "b", "", "c"};
+        QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << 5 << QStringList{"a", "b"};
+        QTest::newRow("empty file") << QByteArray() << 5 << QStringList{};
+        QTest::newRow("one empty line") << QByteArray("\r\n") << 5 << QStringList{""};
+        QTest::newRow("CR LF split across pieces")
+            << (long4095.toLatin1() + "\r\nb\r\n") << 5 << QStringList{long4095, "b"};
+        QTest::newRow("overlong line cut") << QByteArray("0123456789ABCDEF\r\nb") << 5 << QStringList{"0123456789A", "b"};
+        QTest::newRow("line of exactly the limit") << QByteArray("0123456789\r\nb") << 5 << QStringList{"0123456789", "b"};
+        QTest::newRow("more lines than asked for") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << 5
+                                                   << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("NUL bytes kept") << QByteArray("a\0b\r\n", 5) << 5 << QStringList{QString::fromLatin1("a\0b", 3)};
+    }
+    void splitsLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, maxLines);
+        QFETCH(QStringList, lines);
+        InFolder folder;
+        put(QStringLiteral("Scores.dat"), content);
+        QtTextFiles files;
+        const int limit = content.size() > 4000 ? 5000 : 10;
+        QCOMPARE(toList(files.ReadLines("Scores.dat", maxLines, limit)), lines);
+    }
+
+    void missingFileCannotBeRead()
+    {
+        InFolder folder;
+        QtTextFiles files;
+        QVERIFY(!files.ReadLines("Scores.dat", 5, 100).has_value());
+    }
+
+    // A file of gigabytes after its first lines gives those lines without
+    // being read or held whole.
+    void hugeFileGivesItsFirstLines()
+    {
+        InFolder folder;
+        {
+            QFile file(QStringLiteral("Scores.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+            QVERIFY(file.resize(qint64(6) << 30));
+        }
+        QtTextFiles files;
+        QCOMPARE(toList(files.ReadLines("Scores.dat", 5, 100)), (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
+    // A save replaces the whole file with exactly the bytes given, and
+    // leaves nothing else in the folder.
+    void writeReplacesTheWholeFile()
+    {
+        InFolder folder;
+        put(QStringLiteral("Scores.dat"), OldFile + OldFile);
+        QtTextFiles files;
+        QVERIFY(files.Write("Scores.dat", "\"A\",1,2\r\n"));
+        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), QByteArray("\"A\",1,2\r\n"));
+        QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
+    }
+
+    // A save that fails while writing leaves the old file byte for byte and
+    // no half-written file beside it.
+    void failedWriteKeepsTheOldFile()
+    {
+        InFolder folder;
+        put(QStringLiteral("Scores.dat"), OldFile);
+        QtTextFiles files;
+        bool written = true;
+        {
+            FileSizeLimit limit(16);
+            written = files.Write("Scores.dat", std::string(OldFile.size() * 2, 'n'));
+        }
+        QVERIFY(!written);
+        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), OldFile);
+        QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
+    }
+
+    // A folder the game may not write to: the save fails and the old file
+    // stays. (Root may write anywhere, so this can only run for a user.)
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        InFolder folder;
+        put(QStringLiteral("Scores.dat"), OldFile);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool folderWritable = QFile(QStringLiteral("probe")).open(QIODevice::WriteOnly);
+        QFile::remove(QStringLiteral("probe"));
+        QtTextFiles files;
+        const bool written = files.Write("Scores.dat", "\"New\",1,1\r\n");
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (folderWritable)
+            QSKIP("this user may write into a read-only folder");
+        QVERIFY(!written);
+        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), OldFile);
+    }
+
+    // A loss whose save fails: the table in memory holds the new result,
+    // the file the old one, and the next read brings the old one back.
+    void lossWithAFailedSaveKeepsTheOldFile()
+    {
+        InFolder folder;
+        put(QStringLiteral("Scores.dat"), OldFile);
+        QtTextFiles files;
+        ScriptedForms forms;
+        ScriptedPictures pictures;
+        ScriptedRandom random;
+        FixedClock clock;
+        Services rt{forms, pictures, files, random, clock};
+        GameState s;
+        s.strFile = "Scores.dat";
+        ReadScoreTable(s, files);
+        s.intLevel = 3;
+        s.intTime = 40;
+        forms.names.push_back("Ann");
+        {
+            FileSizeLimit limit(16);
+            HighScoreUpdate(s, rt);
+        }
+        QCOMPARE(scoreTable(s), QStringLiteral("Old 9/9, Ann 3/40, 0/0, 0/0, 0/0"));
+        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), OldFile);
+
+        ReadScoreTable(s, files);
+        QCOMPARE(scoreTable(s), QStringLiteral("Old 9/9, 0/0, 0/0, 0/0, 0/0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SavedScoreFile)
+#include "window_score_saved_file.moc"
