@@ -28,7 +28,6 @@ FrmName::FrmName(QWidget* parent) : ScoreDialog(parent, ClientWidth, ClientHeigh
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     setTabOrder(txtName, cmdOK);
-    txtName->setFocus();
 }
 
 std::optional<std::string> FrmName::ask(QWidget* parent)

@@ -70,7 +70,6 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
     connect(cmdErase, &QPushButton::clicked, this, [this] { cmdErase_Click(); });
 
     setTabOrder(cmdOK, cmdErase);
-    cmdOK->setFocus();
 }
 
 void FrmScores::Load()
