@@ -123,7 +123,10 @@ BENCHMARK_CAPTURE(BM_Tick, level90_nine_bosses_all_slots_free, bombingBossWave)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Tick, level1, firstLevel)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick, level1, firstLevel)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The game loads its pictures from the working directory, so the benchmark
 // runs in a scratch folder holding copies of the game's bitmaps.

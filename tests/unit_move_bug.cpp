@@ -164,18 +164,19 @@ private slots:
         QTest::addColumn<QPointF>("before");
         QTest::addColumn<QList<float>>("stepDraw");
         QTest::addColumn<QPointF>("after");
-        QTest::newRow("left from 1421") << 6 << 0.0f << QPointF(1421, 1000) << QList<float>{0.5f} << QPointF(1121, 1000);
-        QTest::newRow("left blocked at 1420") << 6 << 0.0f << QPointF(1420, 1000) << QList<float>{} << QPointF(1420, 1000);
+        const QList<float> blocked;
+        const QList<float> half{0.5f};
+        QTest::newRow("left from 1421") << 6 << 0.0f << QPointF(1421, 1000) << half << QPointF(1121, 1000);
+        QTest::newRow("left blocked at 1420") << 6 << 0.0f << QPointF(1420, 1000) << blocked << QPointF(1420, 1000);
         QTest::newRow("left, roll 24, longest step")
             << 7 << 0.245f << QPointF(3000, 1000) << QList<float>{0.99999994f} << QPointF(2401, 1000);
         QTest::newRow("left, step 0") << 6 << 0.1f << QPointF(3000, 1000) << QList<float>{0.0f} << QPointF(3000, 1000);
-        QTest::newRow("right from 5499, past 5500")
-            << 6 << 0.25f << QPointF(5499, 1000) << QList<float>{0.5f} << QPointF(5799, 1000);
-        QTest::newRow("right blocked at 5500") << 8 << 0.495f << QPointF(5500, 1000) << QList<float>{} << QPointF(5500, 1000);
-        QTest::newRow("up from 301") << 7 << 0.5f << QPointF(3000, 301) << QList<float>{0.5f} << QPointF(3000, 1);
-        QTest::newRow("up blocked at 300") << 6 << 0.745f << QPointF(3000, 300) << QList<float>{} << QPointF(3000, 300);
-        QTest::newRow("down from 1899") << 8 << 0.75f << QPointF(3000, 1899) << QList<float>{0.5f} << QPointF(3000, 2199);
-        QTest::newRow("down blocked at 1900") << 6 << 0.995f << QPointF(3000, 1900) << QList<float>{} << QPointF(3000, 1900);
+        QTest::newRow("right from 5499, past 5500") << 6 << 0.25f << QPointF(5499, 1000) << half << QPointF(5799, 1000);
+        QTest::newRow("right blocked at 5500") << 8 << 0.495f << QPointF(5500, 1000) << blocked << QPointF(5500, 1000);
+        QTest::newRow("up from 301") << 7 << 0.5f << QPointF(3000, 301) << half << QPointF(3000, 1);
+        QTest::newRow("up blocked at 300") << 6 << 0.745f << QPointF(3000, 300) << blocked << QPointF(3000, 300);
+        QTest::newRow("down from 1899") << 8 << 0.75f << QPointF(3000, 1899) << half << QPointF(3000, 2199);
+        QTest::newRow("down blocked at 1900") << 6 << 0.995f << QPointF(3000, 1900) << blocked << QPointF(3000, 1900);
     }
     void bossMovesOneWayByItsRoll()
     {
