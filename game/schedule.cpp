@@ -5,17 +5,12 @@
 
 namespace {
 
-// The highest enemy slot a level looks at, outside the boss waves.
-int lastSlot(int level)
-{
-    if (level == 2)
-        return 2;
-    if (level == 3)
-        return 4;
-    if (level <= 6)
-        return (level - 1) * 2;
-    return 10;
-}
+// A free, parked slot fills on a roll below this: one tick in four.
+constexpr int SpawnChance = 25;
+
+// The highest enemy slot a level looks at, outside the boss waves: two more
+// for each level up to all eleven at level 6.
+int lastSlot(int level) { return level <= 6 ? (level - 1) * 2 : 10; }
 
 // How far an enemy of kind k moves in one tick at level L, or nullopt when
 // the level does not move that kind. In 16-bit arithmetic, so a level too
@@ -75,7 +70,8 @@ void Game::schedule()
     if (level == 1) {
         run.run([&] { rollChance(); });
         run.run([&] {
-            if (s.picBad[0].Left > playfield::OffScreenLeft && s.intBadType[0] == kind::Free && s.intChance < 25)
+            if (s.picBad[0].Left > playfield::OffScreenLeft && s.intBadType[0] == kind::Free
+                && s.intChance < SpawnChance)
                 CreateBug(kind::Bug, 0);
         });
         run.run([&] {
@@ -120,7 +116,7 @@ void Game::schedule()
         run.run([&] { rollChance(); });
         run.run([&] {
             if (s.picBad[s.intCount].Left > playfield::OffScreenLeft && s.intBadType[s.intCount] == kind::Free
-                && s.intChance < 25) {
+                && s.intChance < SpawnChance) {
                 run.run([&] { s.intNewType = CInt(Int(static_cast<double>(rt.random.Rnd()) * kinds) + 1); });
                 run.run([&] { CreateBug(s.intNewType, s.intCount); });
             }
