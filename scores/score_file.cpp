@@ -55,8 +55,9 @@ std::optional<Integer> integerField(std::string_view text)
 //   the level or time of an older result.
 // - Blanks and tabs around the fields and the commas are skipped.
 // - The name opens with a double quote, the line's first character after
-//   blanks, and closes with the line's last double quote: numbers hold no quotes, so every quote before that one
-//   belongs to the name (`"Jo "Ace" Li",3,40` is the name Jo "Ace" Li).
+//   blanks, and closes with the line's last double quote: numbers hold no
+//   quotes, so every quote before that one belongs to the name
+//   (`"Jo "Ace" Li",3,40` is the name Jo "Ace" Li).
 // - After the name come exactly two numbers: decimal integers within
 //   -32768..32767, an optional minus sign, nothing else. A missing field, a
 //   third comma, a fraction, text or a number out of that range leaves the

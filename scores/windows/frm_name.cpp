@@ -27,6 +27,7 @@ FrmName::FrmName(QWidget* parent) : ScoreDialog(parent, ClientWidth, ClientHeigh
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
+    // The text box first, so the player can type at once.
     setTabOrder(txtName, cmdOK);
 }
 

@@ -69,6 +69,7 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
     cmdErase->setGeometry(pxRect(120, 2280, 1455, 255));
     connect(cmdErase, &QPushButton::clicked, this, [this] { cmdErase_Click(); });
 
+    // OK first, so it has the focus as the window opens and Enter closes it.
     setTabOrder(cmdOK, cmdErase);
 }
 
