@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/slots.h"
 #include "runtime/conversions.h"
 
 namespace {
@@ -6,23 +7,16 @@ namespace {
 constexpr int CloudDropChance = 9;
 constexpr int BombDropChance = 3;
 
-// A slot can take a drop when it is empty and parked off the right edge; an
-// explosion still on the playfield is not free yet.
-bool freeForDrop(const GameState& s, Integer slot)
-{
-    return s.picBad[slot].Left > playfield::OffScreenLeft && s.intBadType[slot] == kind::Free;
-}
-
 } // namespace
 
 // Runs after every move of the cloud in slot intCount, over the slots the
 // level spawns into.
 void Game::Cloud()
 {
-    const Integer last = s.intLevel > 6 ? Integer(10) : (s.intLevel - 1) * 2;
+    const Integer last = lastSpawnSlot(s.intLevel);
     for (s.intPos = 0; s.intPos <= last; s.intPos += 1) {
         rollChance();
-        if (freeForDrop(s, s.intPos) && s.intChance < CloudDropChance) {
+        if (isFreeAndParked(s, s.intPos) && s.intChance < CloudDropChance) {
             const double r = rt.random.Rnd();
             s.intNewType = CInt(Int(r + r) + kind::DroppedBug);
             CreateBug(s.intNewType, s.intPos);
@@ -36,7 +30,7 @@ void Game::Boss()
 {
     for (s.intPos = 0; s.intPos <= 10; s.intPos += 1) {
         rollChance();
-        if (freeForDrop(s, s.intPos) && s.intChance < BombDropChance)
+        if (isFreeAndParked(s, s.intPos) && s.intChance < BombDropChance)
             CreateBug(kind::BossBomb, s.intPos);
     }
 }

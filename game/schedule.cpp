@@ -1,16 +1,13 @@
 #include <optional>
 
 #include "game/game.h"
+#include "game/slots.h"
 #include "runtime/conversions.h"
 
 namespace {
 
 // A free, parked slot fills on a roll below this: one tick in four.
 constexpr int SpawnChance = 25;
-
-// The highest enemy slot a level looks at, outside the boss waves: two more
-// for each level up to all eleven at level 6.
-int lastSlot(int level) { return level <= 6 ? (level - 1) * 2 : 10; }
 
 // How far an enemy of kind k moves in one tick at level L, or nullopt when
 // the level does not move that kind. In 16-bit arithmetic, so a level too
@@ -70,8 +67,7 @@ void Game::schedule()
     if (level == 1) {
         run.run([&] { rollChance(); });
         run.run([&] {
-            if (s.picBad[0].Left > playfield::OffScreenLeft && s.intBadType[0] == kind::Free
-                && s.intChance < SpawnChance)
+            if (isFreeAndParked(s, 0) && s.intChance < SpawnChance)
                 CreateBug(kind::Bug, 0);
         });
         run.run([&] {
@@ -110,13 +106,12 @@ void Game::schedule()
         return;
     }
 
-    const int last = lastSlot(level);
+    const Integer last = lastSpawnSlot(L);
     const int kinds = level <= 3 ? 2 : 3;
     for (s.intCount = 0; s.intCount <= last; s.intCount += 1) {
         run.run([&] { rollChance(); });
         run.run([&] {
-            if (s.picBad[s.intCount].Left > playfield::OffScreenLeft && s.intBadType[s.intCount] == kind::Free
-                && s.intChance < SpawnChance) {
+            if (isFreeAndParked(s, s.intCount) && s.intChance < SpawnChance) {
                 run.run([&] { s.intNewType = CInt(Int(static_cast<double>(rt.random.Rnd()) * kinds) + 1); });
                 run.run([&] { CreateBug(s.intNewType, s.intCount); });
             }
