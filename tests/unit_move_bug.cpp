@@ -70,7 +70,7 @@ private slots:
 
         QCOMPARE(g.s.picBad[Slot].Left, Single(after.x()));
         QCOMPARE(g.s.picBad[Slot].Top, Single(after.y()));
-        QCOMPARE(g.random.randomizes, 1);
+        QCOMPARE(int(g.random.seeds.size()), 1);
         QCOMPARE(g.random.taken, 0);
         QVERIFY(g.s == expected);
     }
@@ -201,7 +201,7 @@ private slots:
 
         QCOMPARE(g.s.picBoss[boss].Left, Single(after.x()));
         QCOMPARE(g.s.picBoss[boss].Top, Single(after.y()));
-        QCOMPARE(g.random.randomizes, 1);
+        QCOMPARE(int(g.random.seeds.size()), 1);
         verifyAllDrawsTaken(g, draws.size());
         QCOMPARE(g.s.intPos.value(), 11);
     }
@@ -283,7 +283,7 @@ private slots:
 
         g.game.MoveBug(code, 200, Slot);
 
-        QCOMPARE(g.random.randomizes, 1);
+        QCOMPARE(int(g.random.seeds.size()), 1);
         QCOMPARE(g.random.taken, 0);
         QVERIFY(g.s == before);
     }

@@ -208,7 +208,7 @@ private slots:
 
         verifyAllDrawsTaken(g, draws);
         QCOMPARE(g.s.picBad[0].Left, Single(5000 - step));
-        QCOMPARE(g.random.randomizes, moved ? 2 : 1);
+        QCOMPARE(int(g.random.seeds.size()), moved ? 2 : 1);
         if (!moved)
             QCOMPARE(g.s.picBad[0].Top, startTop(type));
     }
@@ -302,7 +302,7 @@ private slots:
 
         g.game.timGame_Timer();
 
-        QCOMPARE(g.random.randomizes, 1);
+        QCOMPARE(int(g.random.seeds.size()), 1);
         QCOMPARE(g.random.taken, 0);
         QVERIFY(g.s == expected);
     }

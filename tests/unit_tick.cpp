@@ -62,12 +62,14 @@ private slots:
     {
         ScriptedGame g;
         g.started();
+        g.clock.seconds = 4321.25;
         g.random.script({NoSpawn});
         g.game.timGame_Timer();
         QCOMPARE(g.s.fraGameCaption, std::string("Level  1"));
         QCOMPARE(g.s.lblTimeCaption, std::string("Time =  59"));
         QCOMPARE(g.s.intTime.value(), 59);
-        QCOMPARE(g.random.randomizes, 1);
+        // Re-seeded once, from the clock.
+        QCOMPARE(g.random.seeds, std::vector<double>{4321.25});
         QVERIFY(g.forms.shown.empty());
     }
 

@@ -66,17 +66,16 @@ std::optional<std::vector<std::string>> MemoryFiles::ReadLines(const std::string
     std::vector<std::string> lines;
     const std::string& text = found->second;
     std::size_t at = 0;
+    // CR LF, LF and a lone CR each end a line, as in the real files.
     while (at < text.size() && static_cast<int>(lines.size()) < maxLines) {
-        std::size_t end = text.find('\n', at);
+        std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (static_cast<int>(line.size()) > maxLineBytes)
             line.resize(static_cast<std::size_t>(maxLineBytes) + 1);
         lines.push_back(std::move(line));
-        at = end + 1;
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }

@@ -16,13 +16,14 @@
 // ignores errors.
 class ScriptedRandom final : public Random {
 public:
-    void Randomize(double) override { ++randomizes; }
+    void Randomize(double seed) override { seeds.push_back(seed); }
     float Rnd() override;
 
     void script(std::initializer_list<float> values) { draws.insert(draws.end(), values); }
 
     std::deque<float> draws;
-    int randomizes = 0;
+    // The clock value of every re-seed, in order.
+    std::vector<double> seeds;
     int taken = 0;
 };
 
