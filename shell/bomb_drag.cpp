@@ -77,7 +77,9 @@ void BombDrag::moveTo(QPoint pointer)
 {
     outline_->move(bomb_.mapToParent(pointer - grip_));
     PlayfieldView* playfield = window_.playfield();
-    const auto box = playfield->boxAt(playfield->mapFrom(&bomb_, pointer));
+    // The bomb and the playfield are side by side, so the point goes through
+    // the window both lie in.
+    const auto box = playfield->boxAt(playfield->mapFrom(&window_, bomb_.mapTo(&window_, pointer)));
     if (box != under_) {
         // Leaving one box and entering the next are an event each.
         if (under_)
