@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "support/scripted_services.h"
+#include "support/verify_draws.h"
 
 namespace {
 
@@ -27,18 +28,6 @@ void setUp(ScriptedGame& g, int level)
     s.sngBossHealth[Dropper] = 1;
     s.picBoss[Dropper].Left = Single(BossAt.x());
     s.picBoss[Dropper].Top = Single(BossAt.y());
-}
-
-void script(ScriptedGame& g, const QList<float>& draws)
-{
-    for (float d : draws)
-        g.random.script({d});
-}
-
-void verifyAllDrawsTaken(const ScriptedGame& g, qsizetype scripted)
-{
-    QCOMPARE(g.random.taken, int(scripted));
-    QVERIFY(g.random.draws.empty());
 }
 
 void verifyAt(const Box& box, QPointF at)
@@ -91,7 +80,7 @@ private slots:
             if (slot > 0)
                 draws << (slot % 2 ? 0.25f : 0.75f) << 0.5f;
         }
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.Cloud();
 
@@ -121,7 +110,7 @@ private slots:
             if (slot != Dropper)
                 draws << 0.5f;
         }
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.Boss();
 
@@ -179,7 +168,7 @@ private slots:
             draws << (dropper == From::Cloud ? QList<float>{0.25f, 0.5f} : QList<float>{0.5f});
         if (dropper == From::Boss)
             draws << QList<float>(10, 0.5f);
-        script(g, draws);
+        g.random.script(draws);
 
         if (dropper == From::Cloud)
             g.game.Cloud();
@@ -248,7 +237,7 @@ private slots:
         ScriptedGame g;
         setUp(g, 3);
         g.pictures.missing.insert(file.toStdString());
-        script(g, draws);
+        g.random.script(draws);
 
         try {
             if (dropper == From::Cloud)

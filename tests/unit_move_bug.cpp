@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "support/scripted_services.h"
+#include "support/verify_draws.h"
 
 namespace {
 
@@ -15,19 +16,6 @@ void place(GameState& s, int slot, int type, Single left, Single top)
 }
 
 QList<float> repeated(float draw, int count) { return QList<float>(count, draw); }
-
-void script(ScriptedGame& g, const QList<float>& draws)
-{
-    for (float d : draws)
-        g.random.script({d});
-}
-
-// Every scripted draw taken, and no more (more would have thrown).
-void verifyAllDrawsTaken(const ScriptedGame& g, qsizetype scripted)
-{
-    QCOMPARE(g.random.taken, int(scripted));
-    QVERIFY(g.random.draws.empty());
-}
 
 } // namespace
 
@@ -195,7 +183,7 @@ private slots:
         // The roll, the step if the way is open, then the bomb drop's rolls,
         // none of which drops.
         const QList<float> draws = QList<float>{roll} + stepDraw + repeated(0.5f, 11);
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.MoveBug(code, 600, boss);
 
@@ -252,7 +240,7 @@ private slots:
             g.s.picBoss[0].Left = startLeft;
             g.s.picBoss[0].Top = 1000;
         }
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.MoveBug(type, speed, 0);
 

@@ -5,6 +5,7 @@
 
 #include "runtime/conversions.h"
 #include "support/scripted_services.h"
+#include "support/verify_draws.h"
 
 namespace {
 
@@ -43,18 +44,6 @@ Single startTop(int type)
 
 QList<float> rolls(int count) { return QList<float>(count, 0.5f); }
 
-void script(ScriptedGame& g, const QList<float>& draws)
-{
-    for (float d : draws)
-        g.random.script({d});
-}
-
-void verifyAllDrawsTaken(const ScriptedGame& g, qsizetype scripted)
-{
-    QCOMPARE(g.random.taken, int(scripted));
-    QVERIFY(g.random.draws.empty());
-}
-
 } // namespace
 
 class ScheduleTest : public QObject {
@@ -86,7 +75,7 @@ private slots:
         ScriptedGame g;
         setUp(g, level);
         fillWithBugs(g.s, 5000);
-        script(g, rolls(last + 1));
+        g.random.script(rolls(last + 1));
 
         g.game.timGame_Timer();
 
@@ -143,7 +132,7 @@ private slots:
         setUp(g, level);
         fillWithBugs(g.s, 6000);
         place(g.s, 0, kind::Free, slotLeft, 3120);
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.timGame_Timer();
 
@@ -202,7 +191,7 @@ private slots:
         ScriptedGame g;
         setUp(g, level);
         place(g.s, 0, type, 5000, startTop(type));
-        script(g, rolls(draws));
+        g.random.script(rolls(draws));
 
         g.game.timGame_Timer();
 
@@ -252,7 +241,7 @@ private slots:
         QList<float> draws = isBossLevel(level) ? QList<float>{} : rolls(11);
         if (step)
             draws << 0.0f << 0.5f << rolls(11);
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.timGame_Timer();
 
@@ -324,7 +313,7 @@ private slots:
         for (int slot = 0; slot <= 10; ++slot)
             drop << (slot == 1 || slot == 5 ? QList<float>{0.0f, 0.25f, 0.5f} : QList<float>{0.5f});
         const QList<float> draws = rolls(4) + drop + rolls(7);
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.timGame_Timer();
 
@@ -359,7 +348,7 @@ private slots:
         };
         // Each boss rolls down and takes a step of 0, then bombs.
         const QList<float> draws = QList<float>{0.995f, 0.0f} + bombInto(5) + QList<float>{0.995f, 0.0f} + bombInto(0);
-        script(g, draws);
+        g.random.script(draws);
 
         g.game.timGame_Timer();
 

@@ -22,12 +22,6 @@ const std::string GameOver = "MsgBox YOU LOSE!!!: An enemy got you! Game over.";
 
 std::string welcome(int level) { return "MsgBox Congrats!: Welcome to level " + Str(Integer(level)); }
 
-void scriptRepeated(ScriptedRandom& random, int n, float value)
-{
-    for (int i = 0; i < n; ++i)
-        random.draws.push_back(value);
-}
-
 int count(const std::vector<std::string>& shown, const std::string& what)
 {
     return static_cast<int>(std::count(shown.begin(), shown.end(), what));
@@ -89,7 +83,7 @@ private slots:
         QVERIFY(g.forms.shown.empty());
 
         // Level 2's schedule rolls for slots 0 to 2 in the same tick.
-        scriptRepeated(g.random, 1 + 2, NoSpawn);
+        g.random.scriptRepeated(1 + 2, NoSpawn);
         g.game.timGame_Timer();
         QCOMPARE(g.s.fraGameCaption, std::string("Level  1"));
         QCOMPARE(g.s.lblTimeCaption, std::string("Time =  0"));
@@ -98,7 +92,7 @@ private slots:
         QCOMPARE(g.forms.shown, std::vector<std::string>{welcome(2)});
         QVERIFY(g.random.draws.empty());
 
-        scriptRepeated(g.random, 3, NoSpawn);
+        g.random.scriptRepeated(3, NoSpawn);
         g.game.timGame_Timer();
         QCOMPARE(g.s.fraGameCaption, std::string("Level  2"));
         QCOMPARE(g.s.lblTimeCaption, std::string("Time =  69"));
@@ -126,7 +120,7 @@ private slots:
         g.started();
         g.s.intLevel = level - 1;
         g.s.intTime = 1;
-        scriptRepeated(g.random, 200, NoSpawn);
+        g.random.scriptRepeated(200, NoSpawn);
         g.game.timGame_Timer();
         QCOMPARE(g.s.intLevel.value(), level);
         QCOMPARE(g.s.intTime.value(), time);
@@ -153,7 +147,7 @@ private slots:
         g.started();
         g.s.intLevel = level - 1;
         g.s.intTime = 1;
-        scriptRepeated(g.random, 400, NoSpawn);
+        g.random.scriptRepeated(400, NoSpawn);
         GameState atWelcome;
         g.forms.onMsgBox = [&] { atWelcome = g.s; };
 

@@ -20,6 +20,12 @@ public:
     float Rnd() override;
 
     void script(std::initializer_list<float> values) { draws.insert(draws.end(), values); }
+    template <class Draws>
+    void script(const Draws& values)
+    {
+        draws.insert(draws.end(), values.begin(), values.end());
+    }
+    void scriptRepeated(int count, float value) { draws.insert(draws.end(), static_cast<std::size_t>(count), value); }
 
     std::deque<float> draws;
     // The clock value of every re-seed, in order.
