@@ -16,6 +16,16 @@ constexpr Single BossMaxLeft = 5500;
 constexpr Single BossMinTop = 300;
 constexpr Single BossMaxTop = 1900;
 
+// Down by the speed while above the floor, landing on it rather than below.
+void sinkTowards(Box& box, Single floor, Single speed)
+{
+    if (box.Top < floor) {
+        box.Top = box.Top + speed;
+        if (box.Top > floor)
+            box.Top = floor;
+    }
+}
+
 } // namespace
 
 void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber)
@@ -50,21 +60,13 @@ void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber
         Box& box = s.picBad[intBugNumber];
         if (box.Top > GroundTop - 1)
             box.Left = box.Left - speed;
-        if (box.Top < GroundTop) {
-            box.Top = box.Top + speed;
-            if (box.Top > GroundTop)
-                box.Top = GroundTop;
-        }
+        sinkTowards(box, GroundTop, speed);
         break;
     }
     case kind::DroppedFly: {
         Box& box = s.picBad[intBugNumber];
         box.Left = box.Left - speed;
-        if (box.Top < LowFlightTop) {
-            box.Top = box.Top + speed;
-            if (box.Top > LowFlightTop)
-                box.Top = LowFlightTop;
-        }
+        sinkTowards(box, LowFlightTop, speed);
         break;
     }
     case kind::Boss:
