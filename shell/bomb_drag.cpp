@@ -34,6 +34,7 @@ protected:
 BombDrag::BombDrag(FrmGame& window, QWidget& bomb)
     : QObject(&window), window_(window), bomb_(bomb), outline_(new DragOutline(bomb.parentWidget()))
 {
+    outline_->setObjectName(QStringLiteral("dragOutline"));
     outline_->resize(bomb.size());
     bomb_.installEventFilter(this);
 }
@@ -43,7 +44,10 @@ bool BombDrag::eventFilter(QObject* watched, QEvent* event)
     if (watched != &bomb_)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // A press that follows a click quickly arrives as a double click; it
+    // starts a drag all the same.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && window_.game().s.picBombDragMode == dragmode::Automatic)
             begin(mouse->position().toPoint());
