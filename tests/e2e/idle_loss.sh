@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A player who does nothing loses at level 1, types a name for the empty
+# table, and finds it in Scores.dat with level 1.
+source "$(dirname "$0")/session.sh"
+
+start_x
+folder=$(new_play_folder)
+start_game "$folder"
+
+step start
+wait_window "Welcome!"
+click_at "$window" 200 100
+wait_window "Skitterfall"
+game=$window
+
+step loss
+# The one bug of level 1 reaches the man well within the level's 18 s.
+wait_window "YOU LOSE!!!" 30
+message_box_seen "YOU LOSE!!!" "An enemy got you! Game over." || fail "the loss box says: $(cat "$window_log")"
+is_not_shown "Congrats!" || fail "level 1 ended before the loss"
+press_keys "$window" Return
+
+step name
+wait_window "You got a high score! Type in your name..."
+type_text "$window" "Idle Ida"
+press_keys "$window" Return
+
+step scores
+wait_window "High Scores"
+press_keys "$window" Return
+wait_gone "High Scores"
+
+step file
+record='^"Idle Ida",1,(0|[1-9][0-9]?)'$'\r''$'
+first=$(head -n1 "$folder/Scores.dat")
+[[ $first =~ $record ]] || fail "first record: $(head -n1 "$folder/Scores.dat" | od -c | head -n2)"
+printf '%s\n' "$first" >"$session/expected"
+printf '"",0,0\r\n%.0s' 1 2 3 4 >>"$session/expected"
+cmp -s "$session/expected" "$folder/Scores.dat" || fail "Scores.dat holds: $(od -c "$folder/Scores.dat")"
+
+step exit
+press_keys "$game" ctrl+q
+expect_exit 0

@@ -1,0 +1,202 @@
+# A desktop session for one end-to-end test: its own X server, a fresh play
+# folder, the real game driven with real input, and bounded waits that leave a
+# screenshot behind when they give up. Sourced by each test script.
+#
+# The test's environment names what it drives:
+#   SKITTERFALL         the game's executable
+#   SKITTERFALL_ASSETS  the folder with the game's bitmaps
+#   E2E_PROBE           the window probe library (window_probe.cpp)
+
+set -euo pipefail
+
+test_name=e2e_$(basename "$0" .sh)
+current_step=start
+session=$(mktemp -d "${TMPDIR:-/tmp}/skitterfall-e2e.XXXXXX")
+x_pid=
+game_pid=
+game_log=$session/game.log
+window_log=$session/windows.log
+window=
+
+# Milliseconds since the epoch, without starting a process.
+now_ms() {
+    local us=${EPOCHREALTIME/[.,]/}
+    echo $((us / 1000))
+}
+
+step() {
+    current_step=$1
+    echo "== $current_step"
+}
+
+# Ends the test as failed, with a picture of the screen next to the test log.
+fail() {
+    echo "FAIL [$current_step]: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        local shot=$PWD/$test_name-$current_step.png
+        if import -window root "$shot" 2>/dev/null; then
+            echo "screenshot: $shot" >&2
+        fi
+    fi
+    if [ -s "$game_log" ]; then
+        echo "--- game output" >&2
+        tail -n 20 "$game_log" >&2
+    fi
+    exit 1
+}
+
+end_session() {
+    local status=$?
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$session"
+    exit "$status"
+}
+trap end_session EXIT
+
+# Polls a command every 50 ms until it succeeds; gives up after the given
+# number of seconds, or at once when the game has ended while it waits.
+#   wait_until SECONDS WHAT COMMAND...
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(($(now_ms) + seconds * 1000))
+    until "$@"; do
+        if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+            fail "the game ended while waiting for $what"
+        fi
+        [ "$(now_ms)" -lt "$deadline" ] || fail "no $what within $seconds s"
+        sleep 0.05
+    done
+}
+
+# Checks a command keeps succeeding for the given number of seconds.
+#   holds_for SECONDS WHAT COMMAND...
+holds_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(($(now_ms) + seconds * 1000))
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        "$@" || fail "$what no longer holds"
+        sleep 0.05
+    done
+}
+
+start_x() {
+    local display_file=$session/display
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$display_file" >"$session/xvfb.log" 2>&1 &
+    x_pid=$!
+    local deadline=$(($(now_ms) + 20000))
+    until grep -q '^[0-9]' "$display_file"; do
+        kill -0 "$x_pid" 2>/dev/null || { cat "$session/xvfb.log" >&2; fail "Xvfb did not start"; }
+        [ "$(now_ms)" -lt "$deadline" ] || fail "Xvfb gave no display number"
+        sleep 0.05
+    done
+    export DISPLAY=:$(head -n1 "$display_file")
+    export XDG_RUNTIME_DIR=$session/runtime
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+# A fresh folder holding the game's eight bitmaps and nothing else.
+new_play_folder() {
+    local folder=$session/play
+    mkdir -p "$folder"
+    cp "$SKITTERFALL_ASSETS"/*.bmp "$folder/"
+    echo "$folder"
+}
+
+# The probe has to come after any sanitizer runtime the game is linked with.
+probe_preload() {
+    local runtimes
+    runtimes=$(ldd "$SKITTERFALL" | awk '/lib(asan|ubsan|tsan)\.so/ { print $3 }' | tr '\n' ' ')
+    echo "$runtimes$E2E_PROBE"
+}
+
+# Starts a program as the game, in a folder, with the window probe watching.
+#   start_game FOLDER [PROGRAM]
+start_game() {
+    local folder=$1 program=${2:-$SKITTERFALL}
+    : >"$window_log"
+    (
+        cd "$folder"
+        E2E_WINDOW_LOG=$window_log LD_PRELOAD=$(probe_preload) exec "$program"
+    ) >"$game_log" 2>&1 &
+    game_pid=$!
+}
+
+# Waits for the game to end and checks its exit status.
+expect_exit() {
+    local expected=$1 seconds=${2:-10}
+    local deadline=$(($(now_ms) + seconds * 1000))
+    while kill -0 "$game_pid" 2>/dev/null; do
+        [ "$(now_ms)" -lt "$deadline" ] || fail "the game did not end within $seconds s"
+        sleep 0.05
+    done
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    [ "$status" -eq "$expected" ] || fail "the game ended with status $status, not $expected"
+}
+
+# The shown windows whose whole title is the given text, one id a line.
+shown_windows() {
+    local title=$1
+    xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$title")\$" 2>/dev/null
+}
+
+is_shown() { [ -n "$(shown_windows "$1")" ]; }
+is_not_shown() { ! is_shown "$1"; }
+
+# Waits for a window with the given title and sets $window to it.
+wait_window() {
+    local title=$1 seconds=${2:-10}
+    wait_until "$seconds" "window \"$title\"" is_shown "$title"
+    window=$(shown_windows "$title" | head -n1)
+}
+
+wait_gone() {
+    local title=$1 seconds=${2:-10}
+    wait_until "$seconds" "closing of \"$title\"" is_not_shown "$title"
+}
+
+# The titles of all shown windows, one a line.
+shown_titles() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        xdotool getwindowname "$id"
+    done
+}
+
+# A window's size in pixels: sets $width and $height.
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+    width=$WIDTH
+    height=$HEIGHT
+}
+
+# Keys to a window; with no window manager the test gives it the focus.
+press_keys() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id"
+    xdotool key --delay 30 "$@"
+}
+
+type_text() {
+    xdotool windowfocus --sync "$1"
+    xdotool type --delay 30 "$2"
+}
+
+click_at() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# Whether the probe saw a message box with this title and text.
+message_box_seen() {
+    grep -qxF "QMessageBox	$1	$2" "$window_log"
+}
