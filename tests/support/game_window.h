@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 

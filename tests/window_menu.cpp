@@ -1,0 +1,230 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "scores/windows/frm_scores.h"
+#include "shell/frm_cheat.h"
+#include "support/game_window.h"
+#include "support/while_modal.h"
+
+namespace {
+
+// Long enough for the 300 ms tick to fire twice, had it been left running.
+constexpr int TwoTicks = 700;
+
+const QStringList HelpLines{
+    "- Simple game. Click on the bomb hold", "down the button and drag it over all",
+    "the bugs and clouds that appear.",      "When anything gets next to your man,",
+    "even a cloud above, you lose.",         "- The cheat feature lets you go to any",
+    "level you want instantly. Anything",    "over level 30 though gets insane.",
+};
+
+// What a message box showed, its lines as the player reads them.
+struct Shown {
+    bool opened = false;
+    QString title;
+    QStringList lines;
+    QList<QMessageBox::StandardButton> buttons;
+    bool hasIcon = true;
+};
+
+Shown messageBoxShownBy(const std::function<void()>& trigger)
+{
+    Shown shown;
+    shown.opened = whileModal<QMessageBox>(trigger, [&](QMessageBox& box) {
+        shown.title = box.windowTitle();
+        shown.lines = box.text().split('\n');
+        for (QAbstractButton* button : box.buttons())
+            shown.buttons << box.standardButton(button);
+        shown.hasIcon = box.icon() != QMessageBox::NoIcon;
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    return shown;
+}
+
+QAction* commandIn(QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    QTest::qFail(qPrintable("no command " + caption), __FILE__, __LINE__);
+    return nullptr;
+}
+
+// Clicks an item on the menu bar: a command, or a menu, which opens.
+void clickOnBar(FrmGame& window, QAction* item)
+{
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+}
+
+// Clicks a command of a menu that is open.
+void clickInMenu(QMenu* menu, const QString& caption)
+{
+    if (QAction* command = commandIn(menu, caption))
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+}
+
+QAction* barItem(FrmGame& window, const QString& caption)
+{
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class MenuWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    // F1 shows the help text: its eight lines, under "Help", with OK alone.
+    void f1ShowsTheHelp()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        const Shown shown = messageBoxShownBy([&] { QTest::keyClick(&w.window, Qt::Key_F1); });
+
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.title, QStringLiteral("Help"));
+        QCOMPARE(shown.lines, HelpLines);
+        QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(!shown.hasIcon);
+    }
+
+    // Help, About from the menu: four lines, a credit first, the version
+    // and date between, the author's site last.
+    void aboutShowsFourLines()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        QAction* help = barItem(w.window, "&Help");
+        clickOnBar(w.window, help);
+        QVERIFY(QTest::qWaitForWindowExposed(help->menu()));
+        const Shown shown = messageBoxShownBy([&] { clickInMenu(help->menu(), "&About"); });
+
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.title, QStringLiteral("About"));
+        QCOMPARE(shown.lines.size(), 4);
+        QVERIFY(shown.lines[0].startsWith("Made by ") && shown.lines[0].size() > 8);
+        QCOMPARE(shown.lines[1], QStringLiteral("Version 1.0"));
+        QCOMPARE(shown.lines[2], QStringLiteral("August 26th, 2003"));
+        QVERIFY(!shown.lines[3].trimmed().isEmpty());
+        QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+
+    // Ctrl+V opens the score window, and the game goes on behind it: the
+    // tick keeps counting the level time down while it is open.
+    void ctrlVShowsScoresWhileTheGameRuns()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        w.s.timGame.Enabled = true;
+        w.window.sync();
+
+        QString title;
+        bool ticked = false;
+        const bool opened = whileModal<FrmScores>([&] { QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier); },
+                                                  [&](FrmScores& scores) {
+                                                      title = scores.windowTitle();
+                                                      const Integer before = w.s.intTime;
+                                                      ticked = QTest::qWaitFor([&] { return w.s.intTime <= before - 2; });
+                                                  });
+        QVERIFY(opened);
+        QCOMPARE(title, QStringLiteral("High Scores"));
+        QVERIFY2(ticked, "the tick stood still behind the score window");
+        QVERIFY(w.s.timGame.Enabled);
+    }
+
+    // Ctrl+C opens the level select, which halts the game while it is open.
+    void ctrlCOpensTheLevelSelect()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        w.s.timGame.Enabled = true;
+        w.window.sync();
+
+        QString title;
+        bool halted = false;
+        const bool opened = whileModal<FrmCheat>([&] { QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier); },
+                                                 [&](FrmCheat& cheat) {
+                                                     title = cheat.windowTitle();
+                                                     const Integer before = w.s.intTime;
+                                                     QTest::qWait(TwoTicks);
+                                                     halted = !w.s.timGame.Enabled && w.s.intTime == before;
+                                                 });
+        QVERIFY(opened);
+        QCOMPARE(title, QStringLiteral("Cheat"));
+        QVERIFY(halted);
+    }
+
+    // Ctrl+Q ends the program at once: the event loop ends with status 0,
+    // the window closes and no tick runs any more.
+    void ctrlQEndsTheProgram()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        w.s.timGame.Enabled = true;
+        w.window.sync();
+
+        QTimer::singleShot(0, [&] { QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier); });
+        // Should Exit fail to end the loop, this ends it with another status.
+        QTimer::singleShot(5000, [] { QApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!w.window.isVisible());
+
+        const Integer after = w.s.intTime;
+        QTest::qWait(TwoTicks);
+        QEXPECT_FAIL("", "the window's sync after the Exit handler starts the stopped tick again", Continue);
+        QCOMPARE(w.s.intTime, after);
+    }
+
+    // Pause on the bar decides on the tick, not on the caption: it stops a
+    // running tick and starts a stopped one, and the caption and the bomb's
+    // drag mode follow. The last row is the game after the level select was
+    // closed with its close box: stopped, though the caption reads "&Pause".
+    void pauseTogglesTheTick_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("captionBefore");
+        QTest::addColumn<QString>("captionAfter");
+        QTest::addColumn<int>("dragModeAfter");
+
+        QTest::newRow("running") << true << "&Pause" << "Un&Pause" << dragmode::Manual;
+        QTest::newRow("paused") << false << "Un&Pause" << "&Pause" << dragmode::Automatic;
+        QTest::newRow("halted by the level select") << false << "&Pause" << "&Pause" << dragmode::Automatic;
+    }
+    void pauseTogglesTheTick()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, captionBefore);
+        QFETCH(QString, captionAfter);
+        QFETCH(int, dragModeAfter);
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        w.s.timGame.Enabled = running;
+        w.s.mnuPauseCaption = captionBefore.toStdString();
+        w.s.picBombDragMode = running ? dragmode::Automatic : dragmode::Manual;
+        w.window.sync();
+        QCOMPARE(w.window.pauseAction()->text(), captionBefore);
+
+        clickOnBar(w.window, w.window.pauseAction());
+
+        QCOMPARE(w.window.pauseAction()->text(), captionAfter);
+        QCOMPARE(w.s.picBombDragMode, dragModeAfter);
+        const Integer before = w.s.intTime;
+        if (running) {
+            QTest::qWait(TwoTicks);
+            QCOMPARE(w.s.intTime, before);
+        } else {
+            QTRY_VERIFY(w.s.intTime < before);
+        }
+    }
+};
+
+QTEST_MAIN(MenuWindow)
+#include "window_menu.moc"
