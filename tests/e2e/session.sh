@@ -192,11 +192,22 @@ type_text() {
     xdotool type --delay 30 "$2"
 }
 
+# XTEST input reaches the server in order, so the click lands where the move
+# went; waiting for the move would hang when the pointer is there already.
 click_at() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # Whether the probe saw a message box with this title and text.
 message_box_seen() {
     grep -qxF "QMessageBox	$1	$2" "$window_log"
+}
+
+# Installs the build into a staging folder, as a package build does, and
+# prints that folder; SKITTERFALL_BUILD names the build.
+stage_install() {
+    local stage=$session/stage
+    DESTDIR=$stage cmake --install "$SKITTERFALL_BUILD" --prefix /usr >"$session/install.log" 2>&1 \
+        || { cat "$session/install.log" >&2; fail "cmake --install failed"; }
+    echo "$stage"
 }

@@ -28,7 +28,7 @@ passes() {
 }
 
 step sweep
-xdotool mousemove --sync --window "$game" 36 $((client_top + 236)) mousedown 1
+xdotool mousemove --window "$game" 36 $((client_top + 236)) mousedown 1
 deadline=$(($(now_ms) + 40000))
 until is_shown "Congrats!"; do
     is_not_shown "YOU LOSE!!!" || fail "a bug got past the sweeping bomb"

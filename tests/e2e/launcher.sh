@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The installed launcher starts the game in the player's play folder, stocked
+# with the bitmaps it lacks, and leaves what the player already has alone:
+# under $XDG_DATA_HOME when it is set, under ~/.local/share otherwise.
+source "$(dirname "$0")/session.sh"
+
+stage=$(stage_install)
+launcher=$stage/usr/bin/skitterfall
+start_x
+
+# Starts the launcher, checks the game runs in the folder with every bitmap,
+# and ends it with Ctrl+Q.
+play_through_launcher() {
+    local folder=$1
+    start_game "$session" "$launcher"
+    wait_window "Welcome!"
+    [ "$(readlink "/proc/$game_pid/cwd")" = "$folder" ] \
+        || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $folder"
+    [ "$(readlink "/proc/$game_pid/exe")" = "$stage/usr/libexec/skitterfall/skitterfall" ] \
+        || fail "the launcher started $(readlink "/proc/$game_pid/exe")"
+    [ "$(ls "$folder"/*.bmp | wc -l)" -eq 8 ] || fail "the play folder holds: $(ls "$folder")"
+    click_at "$window" 200 100
+    wait_window "Skitterfall"
+    press_keys "$window" ctrl+q
+    expect_exit 0
+}
+
+step data_home
+export HOME=$session/home XDG_DATA_HOME=$session/data
+folder=$XDG_DATA_HOME/skitterfall
+mkdir -p "$folder"
+# A player's own bug picture and score table from an earlier game.
+cp "$SKITTERFALL_ASSETS/fly.bmp" "$folder/bug.bmp"
+printf '"Ann",12,85\r\n"",0,0\r\n"",0,0\r\n"",0,0\r\n"",0,0\r\n' >"$folder/Scores.dat"
+cp "$folder/Scores.dat" "$session/scores"
+play_through_launcher "$folder"
+cmp -s "$SKITTERFALL_ASSETS/fly.bmp" "$folder/bug.bmp" || fail "the launcher replaced the player's bug.bmp"
+cmp -s "$session/scores" "$folder/Scores.dat" || fail "the score table changed"
+for bitmap in "$SKITTERFALL_ASSETS"/*.bmp; do
+    [ "$(basename "$bitmap")" = bug.bmp ] || cmp -s "$bitmap" "$folder/$(basename "$bitmap")" \
+        || fail "$(basename "$bitmap") was not stocked"
+done
+[ ! -e "$HOME/.local/share/skitterfall" ] || fail "the launcher used ~/.local/share besides XDG_DATA_HOME"
+
+step home
+export HOME=$session/fresh-home
+unset XDG_DATA_HOME
+play_through_launcher "$HOME/.local/share/skitterfall"
