@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "game/game_state.h"
+
+// Where the dragged bomb can be: the boxes the playfield shows, found the way
+// the window finds them, in its pixels, front to back.
+struct Target {
+    bool boss;
+    int index;
+    friend bool operator==(const Target&, const Target&) = default;
+};
+
+// Every box with a part inside the frame.
+std::vector<Target> visibleBoxes(const GameState& s);
+
+// The box the pointer is over at a random point of the visible part of t:
+// t itself, or one drawn in front of it there.
+std::optional<Target> boxUnderPointer(const GameState& s, const Target& t, std::mt19937_64& rng);

@@ -1,0 +1,51 @@
+#include "sim_timers.h"
+
+SimTimers::SimTimers(const GameState& s)
+    : slots_{Slot{&s.timGame, {}}, Slot{&s.timExplode, {}}, Slot{&s.timCheat, {}}}
+{
+}
+
+void SimTimers::follow(Ms now)
+{
+    for (Slot& t : slots_) {
+        if (t.state->Enabled && !t.due)
+            t.due = now + t.state->Interval;
+        else if (!t.state->Enabled)
+            t.due.reset();
+    }
+}
+
+std::optional<SimTimers::Firing> SimTimers::next(Ms until) const
+{
+    std::optional<Firing> first;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& t = slots_[i];
+        if (t.due && !t.running && *t.due <= until && (!first || *t.due < first->at))
+            first = Firing{*t.due, static_cast<TimerId>(i)};
+    }
+    return first;
+}
+
+bool SimTimers::fire(TimerId id)
+{
+    Slot& t = slot(id);
+    if (!t.state->Enabled) {
+        t.due.reset();
+        return false;
+    }
+    t.running = true;
+    return true;
+}
+
+void SimTimers::done(TimerId id, Ms now)
+{
+    Slot& t = slot(id);
+    t.running = false;
+    if (!t.due)
+        return;
+    // The next interval counts from the firing; one that has passed while
+    // the handler ran (a modal box inside it) counts from now.
+    *t.due += t.state->Interval;
+    if (*t.due <= now)
+        *t.due = now + t.state->Interval;
+}

@@ -1,0 +1,20 @@
+#include "snapshot.h"
+
+Snapshot Snapshot::of(const GameState& s)
+{
+    Snapshot snap;
+    snap.level = s.intLevel.value();
+    snap.time = s.intTime.value();
+    for (int i = 0; i < 11; ++i) {
+        snap.kind[static_cast<std::size_t>(i)] = s.intBadType[i].value();
+        snap.bad[static_cast<std::size_t>(i)] = s.picBad[i];
+        snap.damage[static_cast<std::size_t>(i)] = s.sngBossHealth[i];
+    }
+    for (int i = 0; i < 10; ++i)
+        snap.boss[static_cast<std::size_t>(i)] = s.picBoss[i];
+    snap.fraCaption = s.fraGameCaption;
+    snap.explodeOn = s.timExplode.Enabled;
+    return snap;
+}
+
+std::string shown(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
