@@ -92,8 +92,8 @@ ShownGame& shownGame()
 
 void reportPaints(benchmark::State& state, const ShownGame& shown, long paintsBefore)
 {
-    state.counters["paints"] =
-        benchmark::Counter(static_cast<double>(shown.counter.paints - paintsBefore), benchmark::Counter::kAvgIterations);
+    const auto paints = static_cast<double>(shown.counter.paints - paintsBefore);
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
 // The hit alone: the drag-over handler run by the window, which then marks

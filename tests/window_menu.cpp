@@ -45,12 +45,13 @@ Shown messageBoxShownBy(const std::function<void()>& trigger)
     return shown;
 }
 
-QAction* commandIn(QMenu* menu, const QString& caption)
+// The item with a caption among a menu's or the menu bar's.
+QAction* itemNamed(const QWidget* owner, const QString& caption)
 {
-    for (QAction* action : menu->actions())
+    for (QAction* action : owner->actions())
         if (action->text() == caption)
             return action;
-    QTest::qFail(qPrintable("no command " + caption), __FILE__, __LINE__);
+    QTest::qFail(qPrintable("no item " + caption), __FILE__, __LINE__);
     return nullptr;
 }
 
@@ -64,16 +65,8 @@ void clickOnBar(FrmGame& window, QAction* item)
 // Clicks a command of a menu that is open.
 void clickInMenu(QMenu* menu, const QString& caption)
 {
-    if (QAction* command = commandIn(menu, caption))
+    if (QAction* command = itemNamed(menu, caption))
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
-}
-
-QAction* barItem(FrmGame& window, const QString& caption)
-{
-    for (QAction* action : window.menuBar()->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
 }
 
 } // namespace
@@ -102,7 +95,8 @@ private slots:
     {
         ScriptedPictures pictures;
         GameWindow w(pictures);
-        QAction* help = barItem(w.window, "&Help");
+        QAction* help = itemNamed(w.window.menuBar(), "&Help");
+        QVERIFY(help);
         clickOnBar(w.window, help);
         QVERIFY(QTest::qWaitForWindowExposed(help->menu()));
         const Shown shown = messageBoxShownBy([&] { clickInMenu(help->menu(), "&About"); });
@@ -128,12 +122,12 @@ private slots:
 
         QString title;
         bool ticked = false;
-        const bool opened = whileModal<FrmScores>([&] { QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier); },
-                                                  [&](FrmScores& scores) {
-                                                      title = scores.windowTitle();
-                                                      const Integer before = w.s.intTime;
-                                                      ticked = QTest::qWaitFor([&] { return w.s.intTime <= before - 2; });
-                                                  });
+        const auto ctrlV = [&] { QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier); };
+        const bool opened = whileModal<FrmScores>(ctrlV, [&](FrmScores& scores) {
+            title = scores.windowTitle();
+            const Integer before = w.s.intTime;
+            ticked = QTest::qWaitFor([&] { return w.s.intTime <= before - 2; });
+        });
         QVERIFY(opened);
         QCOMPARE(title, QStringLiteral("High Scores"));
         QVERIFY2(ticked, "the tick stood still behind the score window");
@@ -150,13 +144,13 @@ private slots:
 
         QString title;
         bool halted = false;
-        const bool opened = whileModal<FrmCheat>([&] { QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier); },
-                                                 [&](FrmCheat& cheat) {
-                                                     title = cheat.windowTitle();
-                                                     const Integer before = w.s.intTime;
-                                                     QTest::qWait(TwoTicks);
-                                                     halted = !w.s.timGame.Enabled && w.s.intTime == before;
-                                                 });
+        const auto ctrlC = [&] { QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier); };
+        const bool opened = whileModal<FrmCheat>(ctrlC, [&](FrmCheat& cheat) {
+            title = cheat.windowTitle();
+            const Integer before = w.s.intTime;
+            QTest::qWait(TwoTicks);
+            halted = !w.s.timGame.Enabled && w.s.intTime == before;
+        });
         QVERIFY(opened);
         QCOMPARE(title, QStringLiteral("Cheat"));
         QVERIFY(halted);
