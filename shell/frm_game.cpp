@@ -95,6 +95,8 @@ void FrmGame::sync()
     const QString pause = QString::fromStdString(game_.s.mnuPauseCaption);
     if (mnuPause_->text() != pause)
         mnuPause_->setText(pause);
+    if (ended_)
+        return;
     timGame_->follow();
     timExplode_->follow();
     timCheat_->follow();
@@ -108,6 +110,7 @@ void FrmGame::beforeModal()
 
 void FrmGame::stopTimers()
 {
+    ended_ = true;
     timGame_->stop();
     timExplode_->stop();
     timCheat_->stop();

@@ -50,4 +50,6 @@ private:
     FormTimer* timGame_;
     FormTimer* timExplode_;
     FormTimer* timCheat_;
+    // Set once the program is ending: no timer starts again.
+    bool ended_ = false;
 };

@@ -173,7 +173,6 @@ private slots:
 
         const Integer after = w.s.intTime;
         QTest::qWait(TwoTicks);
-        QEXPECT_FAIL("", "the window's sync after the Exit handler starts the stopped tick again", Continue);
         QCOMPARE(w.s.intTime, after);
     }
 
