@@ -4,14 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QWindow>
 
-#include <cstdio>
 
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
@@ -145,32 +141,4 @@ BENCHMARK(BM_Hit)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::
 BENCHMARK(BM_HitAndRepaint)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerStep)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-// The game loads its pictures from the working directory, so the benchmark
-// runs in a scratch folder holding copies of the game's bitmaps.
-bool enterPictureFolder(const QTemporaryDir& folder)
-{
-    const QDir assets(QStringLiteral(SKITTERFALL_ASSETS));
-    for (const QString& bitmap : assets.entryList({QStringLiteral("*.bmp")}, QDir::Files))
-        if (!QFile::copy(assets.filePath(bitmap), QDir(folder.path()).filePath(bitmap))) {
-            std::fprintf(stderr, "cannot copy %s from %s\n", qPrintable(bitmap), qPrintable(assets.path()));
-            return false;
-        }
-    return QDir::setCurrent(folder.path());
-}
-
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    if (!folder.isValid() || !enterPictureFolder(folder))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,12 +3,7 @@
 // below one frame.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "game/game.h"
@@ -81,34 +76,4 @@ BENCHMARK_CAPTURE(BM_BossHit, explode_hit30, 3.8999984f)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// The game loads its pictures from the working directory, so the benchmark
-// runs in a scratch folder holding copies of the game's bitmaps.
-bool enterPictureFolder(const QTemporaryDir& folder)
-{
-    // The bitmaps lie in the source tree's assets folder, beside this one.
-    QDir assets = QFileInfo(QString::fromUtf8(__FILE__)).dir();
-    assets.cd(QStringLiteral("../assets"));
-    for (const char* name : {"boss2.bmp", "boss3.bmp", "explode.bmp"}) {
-        const QString file = QString::fromLatin1(name);
-        if (!QFile::copy(assets.filePath(file), QDir(folder.path()).filePath(file))) {
-            std::fprintf(stderr, "cannot copy %s from %s\n", name, qPrintable(assets.path()));
-            return false;
-        }
-    }
-    return QDir::setCurrent(folder.path());
-}
-
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QTemporaryDir folder;
-    if (!folder.isValid() || !enterPictureFolder(folder))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,11 +3,7 @@
 // of that time; the heaviest is a late boss wave with every slot in play.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <cstdio>
 
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
@@ -128,35 +124,4 @@ BENCHMARK_CAPTURE(BM_Tick, level1, firstLevel)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// The game loads its pictures from the working directory, so the benchmark
-// runs in a scratch folder holding copies of the game's bitmaps.
-bool enterPictureFolder(const QTemporaryDir& folder)
-{
-    const QDir assets(QStringLiteral(SKITTERFALL_ASSETS));
-    const QStringList bitmaps = assets.entryList({QStringLiteral("*.bmp")}, QDir::Files);
-    if (bitmaps.size() != 8) {
-        std::fprintf(stderr, "expected the game's eight bitmaps in %s\n", qPrintable(assets.path()));
-        return false;
-    }
-    for (const QString& bitmap : bitmaps)
-        if (!QFile::copy(assets.filePath(bitmap), QDir(folder.path()).filePath(bitmap))) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(bitmap));
-            return false;
-        }
-    return QDir::setCurrent(folder.path());
-}
-
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QTemporaryDir folder;
-    if (!folder.isValid() || !enterPictureFolder(folder))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
