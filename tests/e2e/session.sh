@@ -39,8 +39,9 @@ fail() {
         fi
     fi
     if [ -s "$game_log" ]; then
+        # The first lines hold the cause: a sanitizer's report ends in a legend.
         echo "--- game output" >&2
-        tail -n 20 "$game_log" >&2
+        head -n 40 "$game_log" >&2
     fi
     exit 1
 }
