@@ -48,6 +48,7 @@ fail() {
 
 end_session() {
     local status=$?
+    set +e
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
     [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
     wait 2>/dev/null
