@@ -72,7 +72,7 @@ struct ShownGame {
 
     void send(QEvent::Type type, QPoint onPlayfield, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QLabel* bomb = window.bomb();
+        QWidget* bomb = window.bomb();
         const QPoint local = bomb->mapFrom(&window, window.playfield()->mapTo(&window, onPlayfield));
         QMouseEvent event(type, local, bomb->mapToGlobal(local), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(bomb, &event);

@@ -1,11 +1,11 @@
 #include "shell/frm_game.h"
 
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/form_timer.h"
+#include "runtime/qt/picture_box.h"
 #include "shell/bomb_drag.h"
 #include "shell/error_box.h"
 #include "shell/playfield_view.h"
@@ -38,9 +38,9 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     playfield_->move(px(FrameLeft), px(FrameTop));
 
     // In front of the frame's lower-left corner; it never moves.
-    picBomb_ = new QLabel(client);
+    picBomb_ = new PictureBox(client);
     picBomb_->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
-    picBomb_->setPixmap(QPixmap(QStringLiteral(":/pictures/bomb.png")));
+    picBomb_->setPicture(QPixmap(QStringLiteral(":/pictures/bomb.png")));
     picBomb_->raise();
     drag_ = new BombDrag(*this, *picBomb_);
 

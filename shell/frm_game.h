@@ -5,9 +5,9 @@
 #include <QMainWindow>
 
 #include "game/game.h"
+#include "runtime/qt/picture_box.h"
 
 class QAction;
-class QLabel;
 class BombDrag;
 class FormTimer;
 class PlayfieldView;
@@ -36,7 +36,7 @@ public:
     Game& game() const { return game_; }
 
     PlayfieldView* playfield() const { return playfield_; }
-    QLabel* bomb() const { return picBomb_; }
+    PictureBox* bomb() const { return picBomb_; }
     QAction* pauseAction() const { return mnuPause_; }
 
 private:
@@ -44,7 +44,7 @@ private:
 
     Game& game_;
     PlayfieldView* playfield_;
-    QLabel* picBomb_;
+    PictureBox* picBomb_;
     QAction* mnuPause_ = nullptr;
     BombDrag* drag_;
     FormTimer* timGame_;

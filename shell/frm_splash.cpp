@@ -1,9 +1,9 @@
 #include "shell/frm_splash.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "runtime/qt/form_style.h"
+#include "runtime/qt/picture_box.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr int PictureWidth = 6615;
 constexpr int PictureHeight = 4215;
 
 // The picture box: a click on it closes the splash.
-class PicSplash final : public QLabel {
+class PicSplash final : public PictureBox {
 public:
-    explicit PicSplash(QDialog* splash) : QLabel(splash), splash_(splash) {}
+    explicit PicSplash(QDialog* splash) : PictureBox(splash), splash_(splash) {}
 
 protected:
     void mousePressEvent(QMouseEvent*) override { splash_->accept(); }
@@ -34,8 +34,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
     auto* picSplash = new PicSplash(this);
     picSplash->setGeometry(pxRect(0, 0, PictureWidth, PictureHeight));
     picSplash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picSplash->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picSplash->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.png")));
+    picSplash->setPicture(QPixmap(QStringLiteral(":/pictures/splash.png")));
 }
 
 void FrmSplash::mousePressEvent(QMouseEvent*) { accept(); }

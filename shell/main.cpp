@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
-    QApplication::setDesktopFileName(QStringLiteral("skitterfall"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     return Main();
 }

@@ -128,7 +128,9 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
 
     static const QImage man(QStringLiteral(":/pictures/man.png"));
     painter.drawImage(QPoint(px(playfield::ManLeft), px(playfield::ManTop)), man);
-    painter.drawLine(0, px(playfield::GroundY), px(playfield::GroundRight), px(playfield::GroundY));
+    // A filled row rather than a line: a line is centred on the row's top edge
+    // and would reach half a pixel up at every other density.
+    painter.fillRect(QRect(0, px(playfield::GroundY), px(playfield::GroundRight) + 1, 1), Qt::black);
 
     for (const Box& box : shown_.picBad)
         paintBox(painter, enemyRect(box), EnemyBack, box.Picture);

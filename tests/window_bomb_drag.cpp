@@ -261,7 +261,7 @@ private slots:
     {
         ScriptedPictures pictures;
         GameWindow w(pictures);
-        QLabel* bomb = w.window.bomb();
+        QWidget* bomb = w.window.bomb();
         const QRect bombPlace = bomb->geometry();
         QWidget* outline = outlineOf(w);
         QVERIFY(outline);

@@ -111,9 +111,6 @@ private slots:
         QVERIFY2(plain.copy(area).convertToFormat(QImage::Format_Indexed8).colorCount() > 2,
                  "the area shows no picture");
         const QString undoubled = firstUndoubledPixel(plain, scaled, area);
-        QEXPECT_FAIL("man", "the ground line, drawn as a line, reaches half a pixel up into the man", Abort);
-        QEXPECT_FAIL("bomb", "QLabel smooths a picture it scales up", Abort);
-        QEXPECT_FAIL("splash", "QLabel smooths a picture it scales up", Abort);
         QVERIFY2(undoubled.isEmpty(), qPrintable(undoubled));
     }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// A picture box: shows its picture from the top-left corner of its frame's
+// inside, clipped to it. On a denser screen each pixel of the picture is
+// scaled up without smoothing, so the picture stays as sharp as it was drawn.
+class PictureBox : public QFrame {
+public:
+    explicit PictureBox(QWidget* parent = nullptr) : QFrame(parent) {}
+
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
