@@ -47,9 +47,9 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    timGame_ = new FormTimer(game_.s.timGame, [this] { run([this] { game_.timGame_Timer(); }); }, this);
-    timExplode_ = new FormTimer(game_.s.timExplode, [this] { run([this] { game_.timExplode_Timer(); }); }, this);
-    timCheat_ = new FormTimer(game_.s.timCheat, [this] { run([this] { game_.timCheat_Timer(); }); }, this);
+    timGame_ = new FormTimer(game_.s.timGame, runs(&Game::timGame_Timer), this);
+    timExplode_ = new FormTimer(game_.s.timExplode, runs(&Game::timExplode_Timer), this);
+    timCheat_ = new FormTimer(game_.s.timCheat, runs(&Game::timCheat_Timer), this);
 }
 
 FrmGame::~FrmGame() = default;
@@ -59,8 +59,7 @@ void FrmGame::buildMenus()
     auto command = [this](QMenu* menu, const QString& caption, const QKeySequence& key, void (Game::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setShortcut(key);
-        connect(action, &QAction::triggered, this, [this, handler] { run([this, handler] { (game_.*handler)(); }); });
-        return action;
+        connect(action, &QAction::triggered, this, runs(handler));
     };
 
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -69,13 +68,18 @@ void FrmGame::buildMenus()
 
     // A command right on the bar, with no menu of its own.
     mnuPause_ = menuBar()->addAction(QString::fromStdString(game_.s.mnuPauseCaption));
-    connect(mnuPause_, &QAction::triggered, this, [this] { run([this] { game_.mnuPause_Click(); }); });
+    connect(mnuPause_, &QAction::triggered, this, runs(&Game::mnuPause_Click));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     command(mnuHelp, QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Game::mnuHelpHelp_Click);
     command(mnuHelp, QStringLiteral("&About"), QKeySequence(), &Game::mnuHelpAbout_Click);
     mnuHelp->addSeparator();
     command(mnuHelp, QStringLiteral("&Cheat!"), QKeySequence(Qt::CTRL | Qt::Key_C), &Game::mnuHelpCheat_Click);
+}
+
+std::function<void()> FrmGame::runs(void (Game::*handler)())
+{
+    return [this, handler] { run(std::bind_front(handler, &game_)); };
 }
 
 void FrmGame::run(const std::function<void()>& handler)

@@ -41,6 +41,8 @@ public:
 
 private:
     void buildMenus();
+    // A slot that runs one of the game's handlers as run() does.
+    std::function<void()> runs(void (Game::*handler)());
 
     Game& game_;
     PlayfieldView* playfield_;
