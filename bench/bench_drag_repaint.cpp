@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <memory>
 
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
@@ -79,11 +80,16 @@ struct ShownGame {
     }
 };
 
-// One window for every benchmark, made once the application is up.
+// One window for every benchmark, made once the application is up and gone
+// before it goes down: a window must not outlive its application.
 ShownGame& shownGame()
 {
-    static ShownGame shown;
-    return shown;
+    static std::unique_ptr<ShownGame> shown;
+    if (!shown) {
+        shown = std::make_unique<ShownGame>();
+        qAddPostRoutine([] { shown.reset(); });
+    }
+    return *shown;
 }
 
 void reportPaints(benchmark::State& state, const ShownGame& shown, long paintsBefore)

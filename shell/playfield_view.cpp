@@ -105,9 +105,12 @@ std::optional<PlayfieldView::BoxAt> PlayfieldView::boxAt(QPoint point) const
 
 void PlayfieldView::paintEvent(QPaintEvent* event)
 {
+    // A drag or a tick repaints a box or two: what lies outside the dirty
+    // area is not drawn at all, text above all, which costs the most.
+    const QRect dirty = event->rect();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(dirty, Qt::white);
 
     // An etched border whose top runs through the middle of the caption.
     const QFontMetrics metrics = fontMetrics();
@@ -117,14 +120,18 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     painter.drawRect(border);
     painter.setPen(Qt::white);
     painter.drawRect(border.translated(1, 1));
-    const QString caption = QString::fromStdString(shown_.fraGameCaption);
-    const QRect captionBox(px(120) - 2, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
-    painter.fillRect(captionBox, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(captionBox, Qt::AlignCenter, caption);
-
-    painter.fillRect(timeLabelRect(), Qt::white);
-    painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(shown_.lblTimeCaption));
+    if (dirty.intersects(captionRect())) {
+        const QString caption = QString::fromStdString(shown_.fraGameCaption);
+        const QRect captionBox(px(120) - 2, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+        painter.fillRect(captionBox, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(captionBox, Qt::AlignCenter, caption);
+    }
+    if (dirty.intersects(timeLabelRect())) {
+        painter.setPen(Qt::black);
+        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromStdString(shown_.lblTimeCaption));
+    }
 
     static const QImage man(QStringLiteral(":/pictures/man.png"));
     painter.drawImage(QPoint(px(playfield::ManLeft), px(playfield::ManTop)), man);
@@ -133,7 +140,9 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     painter.fillRect(QRect(0, px(playfield::GroundY), px(playfield::GroundRight) + 1, 1), Qt::black);
 
     for (const Box& box : shown_.picBad)
-        paintBox(painter, enemyRect(box), EnemyBack, box.Picture);
+        if (const QRect r = enemyRect(box); dirty.intersects(r))
+            paintBox(painter, r, EnemyBack, box.Picture);
     for (const Box& box : shown_.picBoss)
-        paintBox(painter, bossRect(box), BossBack, box.Picture);
+        if (const QRect r = bossRect(box); dirty.intersects(r))
+            paintBox(painter, r, BossBack, box.Picture);
 }
