@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A damaged bitmap met in play by the real game: the runtime's error box
+# names the file, closing it ends the program with a failure status rather
+# than a signal, and Scores.dat keeps every byte it had.
+#   error_box.sh FILE missing|empty|text [LEVEL]
+# LEVEL, typed into the level select, makes the picture needed at once.
+source "$(dirname "$0")/../e2e/session.sh"
+
+file=$1
+damage=$2
+level=${3:-}
+
+start_x
+folder=$(new_play_folder)
+case $damage in
+missing) rm "$folder/$file"; error="Run-time error '53':" ;;
+empty) : >"$folder/$file"; error="Run-time error '481':" ;;
+text) echo "This is not a picture." >"$folder/$file"; error="Run-time error '481':" ;;
+*) fail "no such damage: $damage" ;;
+esac
+printf '"Ann",12,85\r\n"Bob",3,40\r\n"",0,0\r\n"",0,0\r\n"",0,0\r\n' >"$folder/Scores.dat"
+cp "$folder/Scores.dat" "$session/Scores.before"
+start_game "$folder"
+
+step start
+wait_window "Welcome!"
+click_at "$window" 200 100
+wait_window "Skitterfall"
+game=$window
+
+if [ -n "$level" ]; then
+    step "level $level"
+    press_keys "$game" ctrl+c
+    wait_window "Cheat"
+    type_text "$window" "$level"
+    press_keys "$window" Return
+fi
+
+step "error box"
+wait_until 30 "an error box naming $file" grep -qF "\"$file\"" "$window_log"
+grep -qF "QMessageBox	Skitterfall	$error" "$window_log" || fail "the box says: $(cat "$window_log")"
+grep -qF "\"$file\"" "$game_log" || fail "the game's output says: $(cat "$game_log")"
+box=$(shown_windows "Skitterfall" | grep -vxF "$game" | head -n1)
+[ -n "$box" ] || fail "the error box is not shown"
+press_keys "$box" Return
+
+step exit
+expect_exit 1
+! grep -qE '^==[0-9]+==ERROR|runtime error:' "$game_log" || fail "a sanitizer report: $(cat "$game_log")"
+cmp -s "$session/Scores.before" "$folder/Scores.dat" || fail "Scores.dat holds: $(od -c "$folder/Scores.dat" | head -n5)"
