@@ -64,7 +64,6 @@ void Session::play(long long ticks, double wallSeconds)
         runTimers(now_ + (skill_ == 2 ? between(1, 100) : between(1, 400)));
         playerActs();
     }
-    figures_.simulatedMs = now_;
 }
 
 void Session::modal(Ms duration)
@@ -83,6 +82,7 @@ void Session::runTimers(Ms until)
         fire(firing->id);
     }
     now_ = std::max(now_, until);
+    figures_.simulatedMs = now_;
 }
 
 void Session::fire(TimerId id)

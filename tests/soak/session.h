@@ -56,7 +56,9 @@ public:
     std::mt19937_64& rng() { return rng_; }
     SoakFigures& figures() { return figures_; }
     TickRecord* tickRecord() { return tick_; }
-    int chance(int percentTimesTen) { return static_cast<int>(rng_() % 1000) < percentTimesTen; }
+    // The player's own dice: true perMille times in a thousand, and a
+    // duration from low to high.
+    bool chance(int perMille) { return static_cast<int>(rng_() % 1000) < perMille; }
     Ms between(Ms low, Ms high) { return low + static_cast<Ms>(rng_() % static_cast<std::uint64_t>(high - low + 1)); }
 
     // The level the select's OK has sent to its timer.
