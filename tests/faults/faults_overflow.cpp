@@ -43,7 +43,8 @@ private slots:
             g.s.intBadType[0] = kind;
             g.s.picBad[0].Left = 5000;
             g.s.picBad[0].Top = 2200;
-            g.s.picBad[0].Picture = g.pictures.LoadPicture(kind == kind::Fly || kind == kind::DroppedFly ? "fly.bmp" : "bug.bmp");
+            g.s.picBad[0].Picture
+                = g.pictures.LoadPicture(kind == kind::Fly || kind == kind::DroppedFly ? "fly.bmp" : "bug.bmp");
         }
 
         std::optional<RuntimeError> error;

@@ -78,8 +78,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<Damage>("how");
         QTest::addColumn<int>("number");
-        const char* files[] = {"bug.bmp", "fly.bmp", "cloud.bmp", "boss1.bmp",
-                               "bossbomb.bmp", "boss2.bmp", "boss3.bmp", "explode.bmp"};
+        const char* files[]
+            = {"bug.bmp", "fly.bmp", "cloud.bmp", "boss1.bmp", "bossbomb.bmp", "boss2.bmp", "boss3.bmp", "explode.bmp"};
         for (const char* file : files) {
             QTest::addRow("%s missing", file) << QString(file) << Damage::Missing << int(RuntimeError::FileNotFound);
             QTest::addRow("%s empty", file) << QString(file) << Damage::Empty << int(RuntimeError::InvalidPicture);

@@ -36,8 +36,7 @@ void makeFault(Fault fault, const QString& folder)
 {
     const QString file = QDir(folder).filePath(QStringLiteral("Scores.dat"));
     switch (fault) {
-    case Fault::FolderInItsPlace:
-        return;
+    case Fault::FolderInItsPlace: return;
     case Fault::Unreadable:
         QFile::setPermissions(file, {});
         if (QFile(file).open(QIODevice::ReadOnly))
@@ -57,8 +56,7 @@ void makeFault(Fault fault, const QString& folder)
         }
         return;
     }
-    case Fault::SaveFailsHalfWay:
-        return;
+    case Fault::SaveFailsHalfWay: return;
     }
 }
 
@@ -159,7 +157,7 @@ private slots:
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-                 bitmapsAnd(QStringLiteral("Scores.dat")));
+            bitmapsAnd(QStringLiteral("Scores.dat")));
         if (fault == Fault::FolderInItsPlace)
             QVERIFY(QFileInfo(file).isDir() && QDir(file).isEmpty());
         else

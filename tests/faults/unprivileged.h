@@ -10,8 +10,8 @@
 // no mode keeps out. The folder is handed to that user first. The child's
 // QTest failures show in the output and fail the test; a child that cannot
 // become that user skips it. `limits` runs in the child before the switch.
-void runUnprivileged(const QString& folder, const std::function<void()>& part,
-                     const std::function<void()>& limits = {});
+void runUnprivileged(
+    const QString& folder, const std::function<void()>& part, const std::function<void()>& limits = {});
 
 // Ends the child's part as skipped, with the reason printed.
 [[noreturn]] void skipUnprivileged(const char* reason);

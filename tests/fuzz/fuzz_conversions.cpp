@@ -57,7 +57,7 @@ void conversions(const std::string& text)
         if (std::isfinite(*whole)) {
             const double back = Val(*shown);
             require(back == *whole || std::fabs(back - *whole) <= 1e-14 * std::fabs(*whole),
-                    "Str of a number does not read back as the number");
+                "Str of a number does not read back as the number");
         }
     } else {
         require(!StrOfText(text), "StrOfText took a text that is no number");

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // A record as the game writes it, with a plain name, is read as it is.
         const auto record = parseRecord(file.given[i]);
-        const bool plain = record && record->name.size() <= LongestScoreName && std::all_of(record->name.begin(), record->name.end(),
-                                                 [](char c) { return c >= 0x20 && c < 0x7F; });
+        const bool plain = record && record->name.size() <= LongestScoreName
+            && std::all_of(record->name.begin(), record->name.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
         if (plain)
             require(read[i] == *record, "a well-formed record was not read as it stands");
     }

@@ -23,7 +23,7 @@ inline void require(bool holds, const char* what)
 // asked are given. It remembers what was asked and what it gave.
 class BytesFile final : public TextFiles {
 public:
-    explicit BytesFile(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit BytesFile(std::string bytes) : bytes_(std::move(bytes)) { }
 
     std::optional<std::vector<std::string>> ReadLines(const std::string&, int maxLines, int maxLineBytes) override;
     bool Write(const std::string&, const std::string& content) override;
@@ -41,11 +41,11 @@ private:
 // are only names, the generator and the clock stand still.
 class QuietForms final : public Forms {
 public:
-    void MsgBox(const std::string&, const std::string&) override {}
+    void MsgBox(const std::string&, const std::string&) override { }
     std::optional<std::string> ShowName() override { return std::nullopt; }
-    void ShowScores() override {}
-    void ShowCheat() override {}
-    void End() override {}
+    void ShowScores() override { }
+    void ShowCheat() override { }
+    void End() override { }
 };
 
 class NamedPictures final : public Pictures {
@@ -55,7 +55,7 @@ public:
 
 class MiddleRandom final : public Random {
 public:
-    void Randomize(double) override {}
+    void Randomize(double) override { }
     float Rnd() override { return 0.5f; }
 };
 

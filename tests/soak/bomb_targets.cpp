@@ -18,8 +18,8 @@ struct PxRect {
     bool empty() const { return left >= right || top >= bottom; }
 };
 
-constexpr PxRect Frame{0, 0, playfield::FrameWidth / playfield::TwipsPerPixel,
-                       playfield::FrameHeight / playfield::TwipsPerPixel};
+constexpr PxRect Frame{
+    0, 0, playfield::FrameWidth / playfield::TwipsPerPixel, playfield::FrameHeight / playfield::TwipsPerPixel};
 
 int px(Single twips) { return static_cast<int>(std::floor(twips / playfield::TwipsPerPixel)); }
 

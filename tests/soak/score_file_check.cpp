@@ -121,8 +121,9 @@ void expectSavedResult(const ScoreTable& before, const ScoreEntry& result, const
     std::vector<ScoreEntry> got(saved.begin(), saved.end());
     std::sort(expected.begin(), expected.end(), order);
     std::sort(got.begin(), got.end(), order);
-    SOAK_EXPECT(got == expected, "the saved table " + describe(saved) + " is not the table before " + describe(before)
-               + " with the result " + std::to_string(result.level) + "/" + std::to_string(result.time));
+    SOAK_EXPECT(got == expected,
+        "the saved table " + describe(saved) + " is not the table before " + describe(before) + " with the result "
+            + std::to_string(result.level) + "/" + std::to_string(result.time));
     for (std::size_t i = 0; i + 1 < saved.size(); ++i)
         SOAK_EXPECT(!ranksAbove(saved[i + 1], saved[i]), "the saved table is out of rank order: " + describe(saved));
 }

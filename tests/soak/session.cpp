@@ -53,7 +53,8 @@ int Session::nextLevel()
 void Session::play(long long ticks, double wallSeconds)
 {
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed
+        = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     // Start-up: the reset runs before the window shows, then the tick runs.
     handle("Load", [&] { game_.Load(); });
     ticksToNextSelect_ = between(20, 300);
@@ -192,7 +193,8 @@ std::optional<Target> Session::choose()
         for (const Target& t : boxes) {
             if (t.boss && s.sngBossHealth[t.index] > 0 && s.sngBossHealth[t.index] <= 3.99f)
                 boss = t;
-            if (!t.boss && s.intBadType[t.index] != 0 && (!nearest || s.picBad[t.index].Left < s.picBad[nearest->index].Left))
+            if (!t.boss && s.intBadType[t.index] != 0
+                && (!nearest || s.picBad[t.index].Left < s.picBad[nearest->index].Left))
                 nearest = t;
         }
         if (nearest)

@@ -22,7 +22,7 @@
 // time, which starts a minute before midnight so the soak crosses it early.
 class SimClock final : public Clock {
 public:
-    explicit SimClock(const Ms& now) : now_(now) {}
+    explicit SimClock(const Ms& now) : now_(now) { }
     double Timer() override;
 
 private:
@@ -48,8 +48,7 @@ public:
     // meanwhile, the player can do nothing else.
     void modal(Ms duration);
     // Runs a handler of the game and checks the state after it.
-    template <class Handler>
-    void handle(const char* name, Handler&& handler);
+    template <class Handler> void handle(const char* name, Handler&& handler);
 
     Game& game() { return game_; }
     GameState& s() { return game_.s; }
@@ -102,8 +101,7 @@ private:
     bool marathon_ = false;
 };
 
-template <class Handler>
-void Session::handle(const char* name, Handler&& handler)
+template <class Handler> void Session::handle(const char* name, Handler&& handler)
 {
     lastHandler_ = name;
     ++handlers_;

@@ -1,7 +1,6 @@
 #include "sim_timers.h"
 
-SimTimers::SimTimers(const GameState& s)
-    : slots_{Slot{&s.timGame, {}}, Slot{&s.timExplode, {}}, Slot{&s.timCheat, {}}}
+SimTimers::SimTimers(const GameState& s) : slots_{Slot{&s.timGame, {}}, Slot{&s.timExplode, {}}, Slot{&s.timCheat, {}}}
 {
 }
 

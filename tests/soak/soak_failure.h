@@ -12,7 +12,7 @@ public:
 
 // Checks a condition and builds the failure's text only when it fails: the
 // checks run after every handler, millions of times a minute.
-#define SOAK_EXPECT(condition, message)                                                                               \
+#define SOAK_EXPECT(condition, message)                                                                                \
     do {                                                                                                               \
         if (!(condition))                                                                                              \
             throw SoakFailure(message);                                                                                \

@@ -30,8 +30,8 @@ void SoakForms::expectTableIsFile()
         return;
     }
     const ScoreTable file = fileTable(*bytes);
-    SOAK_EXPECT(file == session_.s(), "the table in memory " + describe(tableOf(session_.s())) + " is not the file's "
-                                     + describe(file));
+    SOAK_EXPECT(file == session_.s(),
+        "the table in memory " + describe(tableOf(session_.s())) + " is not the file's " + describe(file));
 }
 
 void SoakForms::MsgBox(const std::string& prompt, const std::string& title)
@@ -64,9 +64,9 @@ void SoakForms::MsgBox(const std::string& prompt, const std::string& title)
 std::optional<std::string> SoakForms::ShowName()
 {
     SOAK_EXPECT(loss_ && !loss_->asked, "the name dialog opened outside a lost game, or twice");
-    SOAK_EXPECT(loss_->qualifies, "the name dialog opened for " + std::to_string(loss_->result.level) + "/"
-                                 + std::to_string(loss_->result.time) + ", which does not rank above "
-                                 + describe(loss_->before));
+    SOAK_EXPECT(loss_->qualifies,
+        "the name dialog opened for " + std::to_string(loss_->result.level) + "/" + std::to_string(loss_->result.time)
+            + ", which does not rank above " + describe(loss_->before));
     loss_->asked = true;
     session_.modal(session_.between(100, 5000));
     if (session_.chance(100)) {
@@ -110,7 +110,8 @@ void SoakForms::erase()
     EraseScoreTable(session_.s(), files_);
     ReadScoreTable(session_.s(), files_);
     const std::string empty = "\"\",0,0\r\n";
-    SOAK_EXPECT(fileBytes(ScoreFile) == empty + empty + empty + empty + empty, "Erase did not leave five empty records");
+    SOAK_EXPECT(
+        fileBytes(ScoreFile) == empty + empty + empty + empty + empty, "Erase did not leave five empty records");
     SOAK_EXPECT(tableOf(session_.s()) == ScoreTable{}, "Erase did not empty the table");
     ++session_.figures().erases;
 }
@@ -135,12 +136,13 @@ void SoakForms::ShowCheat()
 // OK with a typed text: true when the dialog closes with a level sent.
 bool SoakForms::typeLevel()
 {
-    const LevelText typed = session_.chance(150) ? junkLevelText(session_.rng()) : levelText(session_.nextLevel(), session_.rng());
+    const LevelText typed
+        = session_.chance(150) ? junkLevelText(session_.rng()) : levelText(session_.nextLevel(), session_.rng());
     const GameState before = session_.s();
     bool accepted = false;
     session_.handle("frmCheat_cmdOK_Click", [&] { accepted = session_.game().frmCheat_cmdOK_Click(typed.text); });
-    SOAK_EXPECT(accepted == typed.level.has_value(), "OK " + std::string(accepted ? "took" : "refused") + " the text \""
-                                                    + typed.text + "\"");
+    SOAK_EXPECT(accepted == typed.level.has_value(),
+        "OK " + std::string(accepted ? "took" : "refused") + " the text \"" + typed.text + "\"");
     if (!accepted) {
         SOAK_EXPECT(session_.s() == before, "OK changed the game while refusing \"" + typed.text + "\"");
         ++session_.figures().refusedTexts;

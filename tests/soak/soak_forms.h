@@ -16,7 +16,7 @@ class Session;
 // junk. What the windows see of a lost game is checked against the file.
 class SoakForms final : public Forms {
 public:
-    SoakForms(Session& session, TextFiles& files) : session_(session), files_(files) {}
+    SoakForms(Session& session, TextFiles& files) : session_(session), files_(files) { }
 
     void MsgBox(const std::string& prompt, const std::string& title) override;
     std::optional<std::string> ShowName() override;

@@ -68,19 +68,19 @@ void printFigures(const SoakFigures& f, double wall)
     for (long long n : f.selected)
         levelsApplied += n > 0;
     std::printf("  %lld ticks in %.1f s (%.0f ticks/s), %.1f days of play simulated\n", f.ticks, wall,
-                static_cast<double>(f.ticks) / wall, static_cast<double>(f.simulatedMs) / 86400000.0);
+        static_cast<double>(f.ticks) / wall, static_cast<double>(f.simulatedMs) / 86400000.0);
     std::printf("  ticks at levels <= 0: %lld, 1..9: %lld, boss waves: %lld, other 11..99: %lld, 100 on: %lld;"
                 " highest level %d\n",
-                f.ticksAt[0], f.ticksAt[1], f.ticksAt[2], f.ticksAt[3], f.ticksAt[4], f.highestLevel);
+        f.ticksAt[0], f.ticksAt[1], f.ticksAt[2], f.ticksAt[3], f.ticksAt[4], f.highestLevel);
     std::printf("  level select: %lld levels applied (%d of the 109 levels -9..99), %lld texts refused, %lld closed"
                 " with the close box\n",
-                f.levelSelects, levelsApplied, f.refusedTexts, f.selectsClosed);
+        f.levelSelects, levelsApplied, f.refusedTexts, f.selectsClosed);
     std::printf("  hits: %lld on enemies, %lld on bosses; %lld sweeps (%lld while a tick's box was open), %lld boss"
                 " waves cleared\n",
-                f.enemyHits, f.bossHits, f.sweeps, f.sweepsInsideTicks, f.wavesCleared);
+        f.enemyHits, f.bossHits, f.sweeps, f.sweepsInsideTicks, f.wavesCleared);
     std::printf("  %lld games lost: %lld names typed, %lld name dialogs closed, %lld erases; %lld pauses; %lld ticks"
                 " under other windows\n",
-                f.losses, f.namesTyped, f.nameDialogsClosed, f.erases, f.pauses, f.ticksInsideOtherWindows);
+        f.losses, f.namesTyped, f.nameDialogsClosed, f.erases, f.pauses, f.ticksInsideOtherWindows);
 }
 
 } // namespace
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
         std::printf("soak: passed\n");
     } catch (const SoakFailure& failure) {
         std::printf("soak: FAILED at %s:\n  %s\n  reproduce with: soak_player --seed %llu --ticks %lld\n",
-                    session.where().c_str(), failure.what(), static_cast<unsigned long long>(settings.seed),
-                    session.figures().ticks);
+            session.where().c_str(), failure.what(), static_cast<unsigned long long>(settings.seed),
+            session.figures().ticks);
         status = EXIT_FAILURE;
     }
     printFigures(session.figures(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -35,18 +35,22 @@ bool canEnter(int level, int k)
 
 void expectRestart(const GameState& after)
 {
-    SOAK_EXPECT(after.intLevel == 1 && after.intTime == 60, "after a loss the game is at level " + std::to_string(after.intLevel.value())
-                                                         + " with " + std::to_string(after.intTime.value()) + " ticks");
+    SOAK_EXPECT(after.intLevel == 1 && after.intTime == 60,
+        "after a loss the game is at level " + std::to_string(after.intLevel.value()) + " with "
+            + std::to_string(after.intTime.value()) + " ticks");
     for (int i = 0; i < 10; ++i)
-        SOAK_EXPECT(after.sngBossHealth[i] == 0 && after.picBoss[i].Left == 8000, at("boss", i) + " survived the restart");
+        SOAK_EXPECT(
+            after.sngBossHealth[i] == 0 && after.picBoss[i].Left == 8000, at("boss", i) + " survived the restart");
     for (int i = 1; i < 11; ++i)
-        SOAK_EXPECT(after.intBadType[i] == 0 && after.picBad[i].Left == 8000, at("picBad", i) + " survived the restart");
+        SOAK_EXPECT(
+            after.intBadType[i] == 0 && after.picBad[i].Left == 8000, at("picBad", i) + " survived the restart");
     // Level 1's first spawn roll comes in the tick of the loss.
     const Box& first = after.picBad[0];
     const bool parked = after.intBadType[0] == 0 && first.Left == 8000;
     const bool newBug = after.intBadType[0] == 1 && first.Left >= 4800 && first.Left <= 7299 && first.Top == 2550;
-    SOAK_EXPECT(parked || newBug, "slot 0 after the restart holds kind " + std::to_string(after.intBadType[0].value())
-                                 + " at Left " + std::to_string(first.Left));
+    SOAK_EXPECT(parked || newBug,
+        "slot 0 after the restart holds kind " + std::to_string(after.intBadType[0].value()) + " at Left "
+            + std::to_string(first.Left));
 }
 
 void expectEnemyTick(const Snapshot& before, const GameState& after, int level, bool nested, int i)
@@ -60,26 +64,29 @@ void expectEnemyTick(const Snapshot& before, const GameState& after, int level, 
     const bool same = now.Left == old.Left && now.Top == old.Top && is == was;
 
     if (was != 0) {
-        SOAK_EXPECT(is == was, at("intBadType", i) + " changed from " + std::to_string(was) + " to " + std::to_string(is)
-                              + " in a tick without a loss");
+        SOAK_EXPECT(is == was,
+            at("intBadType", i) + " changed from " + std::to_string(was) + " to " + std::to_string(is)
+                + " in a tick without a loss");
         if (!lookedAt || level <= 0)
-            SOAK_EXPECT(same, at("picBad", i) + " moved at level " + std::to_string(level) + ", which does not look at it");
+            SOAK_EXPECT(
+                same, at("picBad", i) + " moved at level " + std::to_string(level) + ", which does not look at it");
         // Clouds drift right once their step 100 - level is below zero.
         const bool rightward = was == 3 && level > 100;
         SOAK_EXPECT(rightward ? now.Left >= old.Left : now.Left <= old.Left,
-               at("picBad", i) + " of kind " + std::to_string(was) + " moved from " + std::to_string(old.Left) + " to "
-                   + std::to_string(now.Left) + " at level " + std::to_string(level));
+            at("picBad", i) + " of kind " + std::to_string(was) + " moved from " + std::to_string(old.Left) + " to "
+                + std::to_string(now.Left) + " at level " + std::to_string(level));
         return;
     }
     if (old.Left <= 7800) {
         // An explosion on the playfield: not refilled before a sweep parks it.
         if (!nested)
-            SOAK_EXPECT(same, at("picBad", i) + " was refilled or moved while still exploding at Left " + std::to_string(old.Left));
+            SOAK_EXPECT(same,
+                at("picBad", i) + " was refilled or moved while still exploding at Left " + std::to_string(old.Left));
         return;
     }
     if (is != 0) {
-        SOAK_EXPECT(lookedAt || isBossLevel(level), at("picBad", i) + " filled at level " + std::to_string(level)
-                                                   + ", which does not look at it");
+        SOAK_EXPECT(lookedAt || isBossLevel(level),
+            at("picBad", i) + " filled at level " + std::to_string(level) + ", which does not look at it");
         SOAK_EXPECT(canEnter(level, is), "kind " + std::to_string(is) + " entered at level " + std::to_string(level));
     }
 }
@@ -94,11 +101,12 @@ void expectBossTick(const Snapshot& before, const GameState& after, int level, b
         return;
     }
     if (!nested)
-        SOAK_EXPECT(is == was, at("sngBossHealth", i) + " changed from " + std::to_string(was) + " to " + std::to_string(is)
-                              + " in a tick");
+        SOAK_EXPECT(is == was,
+            at("sngBossHealth", i) + " changed from " + std::to_string(was) + " to " + std::to_string(is)
+                + " in a tick");
     if (was > 0 && is > 0 && !isBossLevel(level))
         SOAK_EXPECT(after.picBoss[i].Left == before.boss[u].Left && after.picBoss[i].Top == before.boss[u].Top,
-               at("boss", i) + " moved at level " + std::to_string(level) + ", no boss wave");
+            at("boss", i) + " moved at level " + std::to_string(level) + ", no boss wave");
 }
 
 } // namespace
@@ -110,9 +118,9 @@ void expectTick(const Snapshot& before, const GameState& after, const TickRecord
     const int time = advanced ? levelTicks(level) : before.time - 1;
 
     SOAK_EXPECT(after.fraGameCaption == "Level " + shown(before.level),
-           "the frame reads \"" + after.fraGameCaption + "\" after a tick at level " + std::to_string(before.level));
+        "the frame reads \"" + after.fraGameCaption + "\" after a tick at level " + std::to_string(before.level));
     SOAK_EXPECT(after.lblTimeCaption == "Time = " + shown(before.time - 1),
-           "the label reads \"" + after.lblTimeCaption + "\" after a tick from " + std::to_string(before.time));
+        "the label reads \"" + after.lblTimeCaption + "\" after a tick from " + std::to_string(before.time));
 
     std::vector<std::string> boxes;
     if (advanced)
@@ -126,27 +134,27 @@ void expectTick(const Snapshot& before, const GameState& after, const TickRecord
     const bool lost = std::any_of(tested.begin(), tested.end(), [](Single left) { return left < 721; });
     if (lost)
         boxes.push_back(LossBox);
-    SOAK_EXPECT(record.boxes == boxes, "the tick from level " + std::to_string(before.level) + ", time "
-                                      + std::to_string(before.time) + " showed " + std::to_string(record.boxes.size())
-                                      + " boxes, not " + std::to_string(boxes.size())
-                                      + (record.boxes.empty() ? "" : ", the first \"" + record.boxes[0] + "\""));
+    SOAK_EXPECT(record.boxes == boxes,
+        "the tick from level " + std::to_string(before.level) + ", time " + std::to_string(before.time) + " showed "
+            + std::to_string(record.boxes.size()) + " boxes, not " + std::to_string(boxes.size())
+            + (record.boxes.empty() ? "" : ", the first \"" + record.boxes[0] + "\""));
 
     if (lost) {
         SOAK_EXPECT(record.lossResult.has_value(), "no result was taken at the loss");
         const auto [resultLevel, resultTime] = *record.lossResult;
         const bool waveEndedMeanwhile = record.nestedHandlers && isBossLevel(level) && resultTime == 1;
         SOAK_EXPECT(resultLevel == level && (resultTime == time || waveEndedMeanwhile),
-               "the loss entered " + std::to_string(resultLevel) + "/" + std::to_string(resultTime) + ", not "
-                   + std::to_string(level) + "/" + std::to_string(time));
+            "the loss entered " + std::to_string(resultLevel) + "/" + std::to_string(resultTime) + ", not "
+                + std::to_string(level) + "/" + std::to_string(time));
         SOAK_EXPECT(record.savedResultChecked, "the loss showed no score window");
         expectRestart(after);
         return;
     }
 
     SOAK_EXPECT(after.intLevel == level && after.intTime == time,
-           "the tick from " + std::to_string(before.level) + "/" + std::to_string(before.time) + " left "
-               + std::to_string(after.intLevel.value()) + "/" + std::to_string(after.intTime.value()) + ", not "
-               + std::to_string(level) + "/" + std::to_string(time));
+        "the tick from " + std::to_string(before.level) + "/" + std::to_string(before.time) + " left "
+            + std::to_string(after.intLevel.value()) + "/" + std::to_string(after.intTime.value()) + ", not "
+            + std::to_string(level) + "/" + std::to_string(time));
     for (int i = 0; i < 11; ++i)
         expectEnemyTick(before, after, level, record.nestedHandlers, i);
     for (int i = 0; i < 10; ++i)
