@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 
 std::string Str(Integer n)
 {
@@ -69,8 +71,12 @@ double parseNumber(std::string_view number)
             c = 'E';
     double value = 0;
     auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        return plain[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small, which from_chars does not say: the C
+        // library's reading in the C locale gives the infinity or the zero.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+        return strtod_l(plain.c_str(), nullptr, cLocale);
+    }
     return value;
 }
 

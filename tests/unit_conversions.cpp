@@ -129,6 +129,10 @@ private slots:
         QTest::newRow("lone minus") << "-" << 0.0;
         QTest::newRow("lone point") << "." << 0.0;
         QTest::newRow("exponent alone") << "e5" << 0.0;
+        QTest::newRow("too small is zero") << "1d-444444" << 0.0;
+        QTest::newRow("too small, negative") << "-1e-999" << -0.0;
+        QTest::newRow("too large is infinite") << "1e999" << qInf();
+        QTest::newRow("too large, negative") << "-1e999" << -qInf();
     }
     void val()
     {
