@@ -12,6 +12,14 @@ const std::string LossBox = "YOU LOSE!!!: An enemy got you! Game over.";
 
 std::string at(const char* what, int i) { return std::string(what) + "(" + std::to_string(i) + ")"; }
 
+std::string listed(const std::vector<std::string>& boxes)
+{
+    std::string text = "[";
+    for (const std::string& box : boxes)
+        text += (text.size() > 1 ? ", \"" : "\"") + box + "\"";
+    return text + "]";
+}
+
 // The enemy slots a level looks at: spawns, moves and cloud drops.
 int lastSlotLookedAt(int level)
 {
@@ -114,7 +122,9 @@ void expectBossTick(const Snapshot& before, const GameState& after, int level, b
 void expectTick(const Snapshot& before, const GameState& after, const TickRecord& record)
 {
     const bool advanced = before.time - 1 < 1;
-    const int level = advanced ? before.level + 1 : before.level;
+    // The level is an Integer: past 32767 there is none, and the last one
+    // goes on rather than ending the program.
+    const int level = advanced ? std::min(before.level + 1, 32767) : before.level;
     const int time = advanced ? levelTicks(level) : before.time - 1;
 
     SOAK_EXPECT(after.fraGameCaption == "Level " + shown(before.level),
@@ -136,8 +146,7 @@ void expectTick(const Snapshot& before, const GameState& after, const TickRecord
         boxes.push_back(LossBox);
     SOAK_EXPECT(record.boxes == boxes,
         "the tick from level " + std::to_string(before.level) + ", time " + std::to_string(before.time) + " showed "
-            + std::to_string(record.boxes.size()) + " boxes, not " + std::to_string(boxes.size())
-            + (record.boxes.empty() ? "" : ", the first \"" + record.boxes[0] + "\""));
+            + listed(record.boxes) + ", not " + listed(boxes));
 
     if (lost) {
         SOAK_EXPECT(record.lossResult.has_value(), "no result was taken at the loss");
