@@ -50,6 +50,11 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     timGame_ = new FormTimer(game_.s.timGame, runs(&Game::timGame_Timer), this);
     timExplode_ = new FormTimer(game_.s.timExplode, runs(&Game::timExplode_Timer), this);
     timCheat_ = new FormTimer(game_.s.timCheat, runs(&Game::timCheat_Timer), this);
+    // The clean-up never runs inside a tick, while its boxes and windows are
+    // open: a sweep there could end a boss wave between the high-score
+    // update's two tests and enter one result twice.
+    timExplode_->waitFor(*timGame_);
+    timCheat_->waitFor(*timGame_);
 }
 
 FrmGame::~FrmGame() = default;

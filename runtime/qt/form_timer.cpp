@@ -25,7 +25,7 @@ void FormTimer::fire()
         timer_.stop();
         return;
     }
-    if (running_)
+    if (running_ || (waitsFor_ && waitsFor_->running_))
         return;
     running_ = true;
     handler_();

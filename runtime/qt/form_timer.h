@@ -22,6 +22,11 @@ public:
     void stop();
     bool isActive() const { return timer_.isActive(); }
 
+    // While the other timer's handler runs (a modal box inside it), this one
+    // does not: a firing that comes due then is skipped, and the timer fires
+    // again after its next interval.
+    void waitFor(const FormTimer& other) { waitsFor_ = &other; }
+
 private:
     void fire();
 
@@ -29,4 +34,5 @@ private:
     std::function<void()> handler_;
     QTimer timer_;
     bool running_ = false;
+    const FormTimer* waitsFor_ = nullptr;
 };

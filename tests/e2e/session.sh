@@ -123,10 +123,14 @@ probe_preload() {
 #   start_game FOLDER [PROGRAM]
 start_game() {
     local folder=$1 program=${2:-$SKITTERFALL}
+    # Only the game itself takes the probe: preloaded with the sanitizers'
+    # runtimes, a launcher's shell and tools hang.
+    local preload=
+    [ "$program" != "$SKITTERFALL" ] || preload=$(probe_preload)
     : >"$window_log"
     (
         cd "$folder"
-        E2E_WINDOW_LOG=$window_log LD_PRELOAD=$(probe_preload) exec "$program"
+        E2E_WINDOW_LOG=$window_log LD_PRELOAD=$preload exec "$program"
     ) >"$game_log" 2>&1 &
     game_pid=$!
 }

@@ -155,7 +155,13 @@ void Session::playerActs()
     // A halted game (paused, or the level select closed with its close box)
     // is soon resumed with Pause.
     const bool halted = !s.timGame.Enabled;
-    if (ticksToNextSelect_ <= 0 && !halted && !marathon_) {
+    // Past level 100 the clouds drift off to the right, where nothing can
+    // hit them, and soon the game can no longer be lost: a good player plays
+    // a hundred levels of that, then jumps away rather than wait some forty
+    // hours for the levels to leave the game's 16-bit range, whose end the
+    // fault tests look at.
+    const bool stuck = s.intLevel > 200;
+    if (ticksToNextSelect_ <= 0 && !halted && (!marathon_ || stuck)) {
         ticksToNextSelect_ = between(20, 300);
         marathon_ = skill_ == 2;
         handle("mnuHelpCheat_Click", [&] { game_.mnuHelpCheat_Click(); });

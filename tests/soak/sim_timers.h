@@ -15,7 +15,8 @@ enum class TimerId { Game, Explode, Cheat };
 // next syncs (after every handler and before every modal window), one it
 // switched off stops then, and a firing finds the game's switch off does
 // nothing. A periodic timer that comes due while its handler still runs
-// skips that firing.
+// skips that firing, and so do the clean-up's and the level select's while
+// a tick runs.
 class SimTimers {
 public:
     explicit SimTimers(const GameState& s);
@@ -39,6 +40,8 @@ public:
     bool running(TimerId id) const { return slot(id).running; }
 
 private:
+    bool waitsForTick(TimerId id) const;
+
     struct Slot {
         const TimerState* state;
         std::optional<Ms> due;
