@@ -7,11 +7,7 @@ start_x
 folder=$(new_play_folder)
 start_game "$folder"
 
-step start
-wait_window "Welcome!"
-click_at "$window" 200 100
-wait_window "Skitterfall"
-game=$window
+enter_game
 
 step loss
 # The one bug of level 1 reaches the man well within the level's 18 s.

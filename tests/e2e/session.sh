@@ -165,6 +165,16 @@ wait_window() {
     window=$(shown_windows "$title" | head -n1)
 }
 
+# The first step of a game: the splash, clicked away, then the game window,
+# which $game is set to.
+enter_game() {
+    step start
+    wait_window "Welcome!"
+    click_at "$window" 200 100
+    wait_window "Skitterfall"
+    game=$window
+}
+
 wait_gone() {
     local title=$1 seconds=${2:-10}
     wait_until "$seconds" "closing of \"$title\"" is_not_shown "$title"

@@ -7,11 +7,7 @@ start_x
 folder=$(new_play_folder)
 start_game "$folder"
 
-step start
-wait_window "Welcome!"
-click_at "$window" 200 100
-wait_window "Skitterfall"
-game=$window
+enter_game
 
 # The client area lies below the menu bar and is 273 pixels high.
 window_size "$game"

@@ -22,11 +22,7 @@ printf '"Ann",12,85\r\n"Bob",3,40\r\n"",0,0\r\n"",0,0\r\n"",0,0\r\n' >"$folder/S
 cp "$folder/Scores.dat" "$session/Scores.before"
 start_game "$folder"
 
-step start
-wait_window "Welcome!"
-click_at "$window" 200 100
-wait_window "Skitterfall"
-game=$window
+enter_game
 
 if [ -n "$level" ]; then
     step "level $level"
