@@ -38,5 +38,6 @@ build_preset() {
     local preset=$1
     cd "$repo"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -- --quiet
+    # Quiet when there is nothing to build; errors always show.
+    cmake --build --preset "$preset" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
 }
