@@ -175,6 +175,27 @@ enter_game() {
     game=$window
 }
 
+# Presses the mouse button on the bomb, which starts a drag, and sets
+# $client_top: the client area lies below the menu bar and is 273 px high.
+press_bomb() {
+    window_size "$game"
+    client_top=$((height - 273))
+    xdotool mousemove --window "$game" 36 $((client_top + 236)) mousedown 1
+}
+
+# Drags the pressed bomb to and fro along each given row of the playfield,
+# in pixels from the frame's top (the frame starts 8 px into the client
+# area): bugs walk with their tops at 170, flies fly near 137, both 20 px high.
+sweep_rows() {
+    local x y moves=()
+    for y in "$@"; do
+        for x in $(seq 60 16 424) $(seq 424 -16 60); do
+            moves+=(mousemove --window "$game" "$x" $((client_top + 8 + y)) sleep 0.01)
+        done
+    done
+    xdotool "${moves[@]}"
+}
+
 wait_gone() {
     local title=$1 seconds=${2:-10}
     wait_until "$seconds" "closing of \"$title\"" is_not_shown "$title"

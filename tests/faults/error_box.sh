@@ -33,7 +33,16 @@ if [ -n "$level" ]; then
 fi
 
 step "error box"
-wait_until 30 "an error box naming $file" grep -qF "\"$file\"" "$window_log"
+# Until the damaged picture is first needed, the bomb sweeps the bugs' and
+# the flies' rows, so that no enemy drawn with another picture reaches the
+# man first and ends the game before the box can come.
+press_bomb
+deadline=$(($(now_ms) + 30000))
+until grep -qF "\"$file\"" "$window_log"; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "no error box naming $file within 30 s"
+    sweep_rows 180 140
+done
+xdotool mouseup 1
 grep -qF "QMessageBox	Skitterfall	$error" "$window_log" || fail "the box says: $(cat "$window_log")"
 grep -qF "\"$file\"" "$game_log" || fail "the game's output says: $(cat "$game_log")"
 box=$(shown_windows "Skitterfall" | grep -vxF "$game" | head -n1)
