@@ -10,8 +10,22 @@ start_game "$folder"
 enter_game
 
 step loss
-# The one bug of level 1 reaches the man well within the level's 18 s.
-wait_window "YOU LOSE!!!" 30
+# The one bug of level 1 almost always reaches the man within the level's
+# 18 s; in the rare game where it comes too late for that, level 1 ends
+# first, and the player quits and starts again.
+loss_or_level_end() { is_shown "YOU LOSE!!!" || is_shown "Congrats!"; }
+for attempt in 1 2 3; do
+    wait_until 30 "the loss or the end of level 1" loss_or_level_end
+    is_shown "YOU LOSE!!!" && break
+    wait_window "Congrats!"
+    press_keys "$window" Return
+    wait_gone "Congrats!"
+    press_keys "$game" ctrl+q
+    expect_exit 0
+    start_game "$folder"
+    enter_game
+done
+wait_window "YOU LOSE!!!"
 message_box_seen "YOU LOSE!!!" "An enemy got you! Game over." || fail "the loss box says: $(cat "$window_log")"
 is_not_shown "Congrats!" || fail "level 1 ended before the loss"
 press_keys "$window" Return
