@@ -1,6 +1,5 @@
 #include "shell/frm_cheat.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -14,14 +13,13 @@ const QColor InfoBackground(0xE0, 0xE0, 0xE0);
 }
 
 FrmCheat::FrmCheat(Game& game, QWidget* parent)
-    : QDialog(parent)
+    : FormDialog(parent, 2655, 735, false)
     , game_(game)
     , lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this))
     , txtCheat(new QLineEdit(this))
     , cmdOK(new QPushButton(QStringLiteral("OK"), this))
 {
     setWindowTitle(QStringLiteral("Cheat"));
-    applyFormStyle(this, 2655, 735, false);
 
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setGeometry(pxRect(120, 120, 1815, 255));
@@ -49,17 +47,6 @@ void FrmCheat::showModal(Game& game, QWidget* parent)
     game.frmCheat_Load();
     centreOnScreen(&dialog);
     dialog.exec();
-}
-
-// The dialog has no Cancel: Escape does nothing, only the close box leaves
-// without a level.
-void FrmCheat::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // Text that is no number is refused; it stays selected for the correction.

@@ -26,11 +26,9 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
 {
     setWindowTitle(QStringLiteral("Skitterfall"));
     auto* client = new QWidget(this);
-    applyFormStyle(this, ClientWidth, ClientHeight, true);
-    // The fixed size is the client area's; the menu bar comes on top of it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    client->setFixedSize(px(ClientWidth), px(ClientHeight));
+    applyFormStyle(this, true);
+    // The client area has the fixed size; the menu bar comes on top of it.
+    setClientSize(client, ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 

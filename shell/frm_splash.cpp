@@ -30,7 +30,8 @@ private:
 FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Welcome!"));
-    applyFormStyle(this, ClientWidth, ClientHeight, false);
+    applyFormStyle(this, false);
+    setClientSize(this, ClientWidth, ClientHeight);
     auto* picSplash = new PicSplash(this);
     picSplash->setGeometry(pxRect(0, 0, PictureWidth, PictureHeight));
     picSplash->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -6,23 +6,25 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace {
-constexpr int TwipsPerPixel = 15;
-}
+#include "game/playfield.h"
 
-int px(int twips) { return twips / TwipsPerPixel; }
+int px(int twips) { return twips / playfield::TwipsPerPixel; }
 
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {
     return {px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips)};
 }
 
-void applyFormStyle(QWidget* window, int clientWidthTwips, int clientHeightTwips, bool taskbarButton)
+void setClientSize(QWidget* client, int widthTwips, int heightTwips)
+{
+    client->setFixedSize(px(widthTwips), px(heightTwips));
+}
+
+void applyFormStyle(QWidget* window, bool taskbarButton)
 {
     Qt::WindowFlags flags = (taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(flags);
-    window->setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
     window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::white);

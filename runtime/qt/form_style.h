@@ -12,10 +12,13 @@ class QWidget;
 int px(int twips);
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
-// Sets up a top-level window with the given client area in twips. A window
-// without a taskbar button is made a tool window, which desktops keep off
-// their taskbars.
-void applyFormStyle(QWidget* window, int clientWidthTwips, int clientHeightTwips, bool taskbarButton);
+// Sets up a top-level window. A window without a taskbar button is made a
+// tool window, which desktops keep off their taskbars.
+void applyFormStyle(QWidget* window, bool taskbarButton);
+
+// Fixes the size of a client area, given in twips: a dialog's whole inside,
+// or the main window's part below its menu bar.
+void setClientSize(QWidget* client, int widthTwips, int heightTwips);
 
 // Shows a window that applyFormStyle set up, centred on its screen.
 void centreOnScreen(QWidget* window);

@@ -1,9 +1,6 @@
 #include "scores/windows/score_dialog.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-
-#include "runtime/qt/form_style.h"
 
 namespace {
 
@@ -14,19 +11,9 @@ constexpr int FontPixels = 9;
 } // namespace
 
 ScoreDialog::ScoreDialog(QWidget* parent, int clientWidthTwips, int clientHeightTwips, bool taskbarButton)
-    : QDialog(parent)
+    : FormDialog(parent, clientWidthTwips, clientHeightTwips, taskbarButton)
 {
-    applyFormStyle(this, clientWidthTwips, clientHeightTwips, taskbarButton);
     QFont font = QApplication::font(this);
     font.setPixelSize(FontPixels);
     setFont(font);
-}
-
-void ScoreDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Swallowed, not passed on: QDialog would reject, the main window behind
-    // has no use for it.
-    if (event->matches(QKeySequence::Cancel))
-        return;
-    QDialog::keyPressEvent(event);
 }

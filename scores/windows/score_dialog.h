@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "runtime/qt/form_dialog.h"
 
-class QKeyEvent;
-
-// What the name dialog and the score window share: the look of every window
-// of the game, one font, and no Escape key. Neither has a cancel button; only
-// its own button or the close box closes it.
-class ScoreDialog : public QDialog {
+// What the name dialog and the score window share besides the look of every
+// dialog: one font, in which the score window's header lines up.
+class ScoreDialog : public FormDialog {
 public:
     ScoreDialog(QWidget* parent, int clientWidthTwips, int clientHeightTwips, bool taskbarButton);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
