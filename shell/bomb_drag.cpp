@@ -94,7 +94,7 @@ void BombDrag::moveTo(QPoint pointer)
         hit(*box);
 }
 
-void BombDrag::hit(const PlayfieldView::BoxAt& box)
+void BombDrag::hit(const BoxRef& box)
 {
     Game& game = window_.game();
     window_.run([&] {

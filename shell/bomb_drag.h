@@ -19,7 +19,6 @@ class BombDrag final : public QObject {
 public:
     BombDrag(FrmGame& window, QWidget& bomb);
 
-    bool dragging() const { return dragging_; }
     // Ends a drag without a release, as a modal box does when it takes the mouse.
     void cancel();
 
@@ -29,7 +28,7 @@ protected:
 private:
     void begin(QPoint pointer);
     void moveTo(QPoint pointer);
-    void hit(const PlayfieldView::BoxAt& box);
+    void hit(const BoxRef& box);
 
     FrmGame& window_;
     QWidget& bomb_;
@@ -37,5 +36,5 @@ private:
     bool dragging_ = false;
     // Where on the bomb the button went down, so the outline keeps that grip.
     QPoint grip_;
-    std::optional<PlayfieldView::BoxAt> under_;
+    std::optional<BoxRef> under_;
 };

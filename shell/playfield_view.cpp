@@ -1,7 +1,5 @@
 #include "shell/playfield_view.h"
 
-#include <cmath>
-
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -14,14 +12,7 @@ const QColor EnemyBack(224, 224, 224);
 const QColor BossBack(255, 255, 192);
 const QColor FrameShadow(160, 160, 160);
 
-// Twips to the playfield's pixels; positions are whole twips, so flooring
-// keeps a box from jittering by a pixel as it walks.
-int toPx(Single twips) { return static_cast<int>(std::floor(twips / playfield::TwipsPerPixel)); }
-
-QRect boxRect(const Box& box, int widthTwips, int heightTwips)
-{
-    return {toPx(box.Left), toPx(box.Top), px(widthTwips), px(heightTwips)};
-}
+QRect toQRect(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 void paintBox(QPainter& painter, const QRect& rect, const QColor& back, const Picture& picture)
 {
@@ -41,16 +32,13 @@ void paintBox(QPainter& painter, const QRect& rect, const QColor& back, const Pi
 PlayfieldView::PlayfieldView(const GameState& state, QWidget* parent)
     : QWidget(parent), state_(state), shown_(state)
 {
-    setFixedSize(px(playfield::FrameWidth), px(playfield::FrameHeight));
+    setFixedSize(toQRect(framePixels()).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect PlayfieldView::enemyRect(const Box& box)
-{
-    return boxRect(box, playfield::EnemyWidth, playfield::EnemyHeight);
-}
+QRect PlayfieldView::enemyRect(const Box& box) { return toQRect(enemyPixels(box)); }
 
-QRect PlayfieldView::bossRect(const Box& box) { return boxRect(box, playfield::BossSize, playfield::BossSize); }
+QRect PlayfieldView::bossRect(const Box& box) { return toQRect(bossPixels(box)); }
 
 QRect PlayfieldView::captionRect() const
 {
@@ -88,20 +76,7 @@ void PlayfieldView::updateChangedBoxes(const GameState& before)
         }
 }
 
-std::optional<PlayfieldView::BoxAt> PlayfieldView::boxAt(QPoint point) const
-{
-    if (!rect().contains(point))
-        return std::nullopt;
-    // Front to back: bosses are drawn over the enemies, later slots over
-    // earlier ones.
-    for (int i = playfield::BossSlots - 1; i >= 0; --i)
-        if (bossRect(shown_.picBoss[i]).contains(point))
-            return BoxAt{true, i};
-    for (int i = playfield::EnemySlots - 1; i >= 0; --i)
-        if (enemyRect(shown_.picBad[i]).contains(point))
-            return BoxAt{false, i};
-    return std::nullopt;
-}
+std::optional<BoxRef> PlayfieldView::boxAt(QPoint point) const { return ::boxAt(shown_, point.x(), point.y()); }
 
 void PlayfieldView::paintEvent(QPaintEvent* event)
 {

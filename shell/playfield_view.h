@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "game/box_layout.h"
 #include "game/game_state.h"
 
 // The frame fraGame and everything in it: the caption, the ticks-left label,
@@ -17,14 +18,8 @@ public:
     // Schedules a repaint of whatever changed in the state since the last call.
     void sync();
 
-    // The box under a point of the playfield, the one drawn in front where
-    // boxes overlap; only what the frame shows can be found.
-    struct BoxAt {
-        bool boss;
-        int index;
-        friend bool operator==(const BoxAt&, const BoxAt&) = default;
-    };
-    std::optional<BoxAt> boxAt(QPoint point) const;
+    // The box under a point of the playfield as it was last painted.
+    std::optional<BoxRef> boxAt(QPoint point) const;
 
     // Where a box lies in the playfield's pixels.
     static QRect enemyRect(const Box& box);

@@ -4,15 +4,11 @@
 #include <random>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/box_layout.h"
 
 // Where the dragged bomb can be: the boxes the playfield shows, found the way
-// the window finds them, in its pixels, front to back.
-struct Target {
-    bool boss;
-    int index;
-    friend bool operator==(const Target&, const Target&) = default;
-};
+// the window finds them.
+using Target = BoxRef;
 
 // Every box with a part inside the frame.
 std::vector<Target> visibleBoxes(const GameState& s);
