@@ -35,6 +35,18 @@ void placeNewBoss(ScriptedGame& g, int b)
     g.s.picBoss[b].Picture = Picture{"boss1.bmp", nullptr};
 }
 
+// A new boss in slot b that has taken the given number of hits, none of
+// which jolted it.
+void newBossHit(ScriptedGame& g, int b, int hits)
+{
+    g.started();
+    placeNewBoss(g, b);
+    for (int i = 0; i < hits; ++i) {
+        g.random.script({NoJolt});
+        g.game.picBoss_DragOver(b);
+    }
+}
+
 } // namespace
 
 class BombingTest : public QObject {
@@ -162,12 +174,7 @@ void BombingTest::bossHitTable()
 
     const int b = 4;
     ScriptedGame g;
-    g.started();
-    placeNewBoss(g, b);
-    for (int earlier = 1; earlier < hit; ++earlier) {
-        g.random.script({NoJolt});
-        g.game.picBoss_DragOver(b);
-    }
+    newBossHit(g, b, hit - 1);
     const std::string pictureBefore = g.s.picBoss[b].Picture.file;
     g.pictures.loads.clear();
     g.s.timExplode.Enabled = false;
@@ -251,12 +258,7 @@ void BombingTest::bossHitWithMissingPictureStopsThere()
 
     const int b = 0;
     ScriptedGame g;
-    g.started();
-    placeNewBoss(g, b);
-    for (int earlier = 1; earlier < hit; ++earlier) {
-        g.random.script({NoJolt});
-        g.game.picBoss_DragOver(b);
-    }
+    newBossHit(g, b, hit - 1);
     g.pictures.loads.clear();
     g.pictures.missing.insert(missing.toStdString());
 
