@@ -69,3 +69,7 @@ private:
 bool isBossLevel(Integer level);
 // The ticks a level lasts: level x 10 + 50, at most 150.
 Integer levelTime(Integer level);
+
+// How a boss with this damage moves: damage 1 gives code 6, more damage 7
+// and 8, and past that (code 9 on) the boss stands still.
+Integer bossMoveCode(Single damage);

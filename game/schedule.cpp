@@ -51,6 +51,11 @@ constexpr int MovedKinds[] = {kind::Bug, kind::Fly, kind::Cloud, kind::DroppedBu
 
 } // namespace
 
+// The damage is a Single but the sum is a Double. After 5 hits the damage is
+// a little over 1.5, so the code rounds up to 7; a Single sum would be the
+// tie 6.5 exactly and round to the even 6.
+Integer bossMoveCode(Single damage) { return CInt(static_cast<double>(damage) + 5); }
+
 void Game::rollChance() { s.intChance = CInt(Int(static_cast<double>(rt.random.Rnd()) * 100)); }
 
 // Each If below is one statement of the tick, so after a loss a failing one
@@ -95,9 +100,7 @@ void Game::schedule()
             moveEnemy();
             run.run([&] {
                 if (s.sngBossHealth[s.intCount] > 0) {
-                    // Damage 1 moves as code 6, more damage as 7 and 8; past
-                    // that the boss stands still.
-                    const Integer code = CInt(static_cast<double>(s.sngBossHealth[s.intCount] + 5));
+                    const Integer code = bossMoveCode(s.sngBossHealth[s.intCount]);
                     if (code == 6 || code == 7 || code == 8)
                         MoveBug(code, L * 10 + 500, s.intCount);
                 }

@@ -64,8 +64,10 @@ private slots:
     void enemyHitWithMissingPictureFreesSlotThenFails();
 
     // The counter after each hit on a new boss, exact to the bit, the files
-    // the hit loads in order, the picture it leaves and whether it switches
-    // the clean-up on.
+    // the hit loads in order, the picture it leaves, whether it switches the
+    // clean-up on, and the code the boss then moves by: 6 new, 7 after 5 to
+    // 15 hits, 8 after 16 to 25, standing still (9) from 26 on. Hits 5 and 15
+    // are the ties 6.5 and 7.5 in Single arithmetic.
     void bossHitTable_data();
     void bossHitTable();
 
@@ -144,6 +146,7 @@ void BombingTest::bossHitTable_data()
     QTest::addColumn<float>("counter");
     QTest::addColumn<QStringList>("loads");
     QTest::addColumn<bool>("explodes");
+    QTest::addColumn<int>("code");
 
     // Each sum is formed in double and stored as a Single, so the counter
     // drifts away from the decimal tenths.
@@ -161,7 +164,8 @@ void BombingTest::bossHitTable_data()
             loads << "boss3.bmp";
         if (hit >= 30)
             loads << "explode.bmp";
-        QTest::addRow("hit %d", hit) << hit << counters[hit - 1] << loads << (hit >= 30);
+        const int code = hit < 5 ? 6 : hit <= 15 ? 7 : hit <= 25 ? 8 : 9;
+        QTest::addRow("hit %d", hit) << hit << counters[hit - 1] << loads << (hit >= 30) << code;
     }
 }
 
@@ -171,6 +175,7 @@ void BombingTest::bossHitTable()
     QFETCH(float, counter);
     QFETCH(QStringList, loads);
     QFETCH(bool, explodes);
+    QFETCH(int, code);
 
     const int b = 4;
     ScriptedGame g;
@@ -188,6 +193,7 @@ void BombingTest::bossHitTable()
     const std::string pictureAfter = loads.isEmpty() ? pictureBefore : loads.last().toStdString();
     QCOMPARE(g.s.picBoss[b].Picture.file, pictureAfter);
     QCOMPARE(g.s.timExplode.Enabled, explodes);
+    QCOMPARE(bossMoveCode(g.s.sngBossHealth[b]).value(), code);
 }
 
 void BombingTest::bossJolt_data()
