@@ -877,6 +877,8 @@ Canvas paintBomb()
 
 // ---------------------------------------------------------------- icon
 
+constexpr QRgb kIconBack = qRgb(255, 250, 214);
+
 // A beetle caught in a cross-hair: bold shapes that survive 32x32 and smaller.
 QImage paintIcon()
 {
@@ -920,12 +922,102 @@ QImage paintIcon()
     sight.rect(26, 15, 6, 2, sightCol);
 
     QImage out(32, 32, QImage::Format_RGB888);
-    out.fill(QColor(255, 250, 214));
+    out.fill(QColor(kIconBack));
     QPainter p(&out);
     p.drawImage(0, 0, bug.image());
     p.drawImage(0, 0, sight.image());
     p.end();
     return out;
+}
+
+
+// The same beetle and cross-hair drawn again for the title bar and panel
+// sizes, where the 32-pixel drawing shrunk would be a red blob: one-pixel
+// ring, stubby legs, two spots a side. Each map is square, one row a string.
+const std::initializer_list<const char *> kIcon16 = {
+        ".......gg.......",
+        ".....gggggg.....",
+        "...ggk....kgg...",
+        "..g...khhk...g..",
+        "..g..kwhhwk..g..",
+        ".g..kkkkkkkk..g.",
+        ".g.kllrkkrrrk.g.",
+        "ggkkrkrkkrkrkkgg",
+        "gg.klrrkkrrrk.gg",
+        ".g.krrrkkrrdk.g.",
+        ".gkkrkrkkrkdkkg.",
+        "..gkrrrkkrddkg..",
+        "..ggkrrkkddkgg..",
+        "...ggkkkkkkgg...",
+        ".....gggggg.....",
+        ".......gg......."};
+
+const std::initializer_list<const char *> kIcon22 = {
+        "..........gg..........",
+        ".......gggggggg.......",
+        ".....gg...gg...gg.....",
+        "....g............g....",
+        "...g...k......k...g...",
+        "..g.....k....k.....g..",
+        "..g.....kkkkkk.....g..",
+        ".g.k...khhhhhhk...k.g.",
+        ".g.k...kwhhhhwk...k.g.",
+        ".g.k..kkkkkkkkkk..k.g.",
+        "ggg.kkkllrkkrrrkkk.ggg",
+        "ggg..klrrrkkrrrrk..ggg",
+        ".g...krkkrkkrkkrk...g.",
+        ".g.kkkrkkrkkrkkrkkk.g.",
+        ".g...krrrrkkrrrdk...g.",
+        "..g..krkkrkkrkkdk..g..",
+        "..g.kkrkkrkkrkkdkk.g..",
+        "...gk.krrrkkdddk.kg...",
+        "....g..kkkkkkkk..g....",
+        ".....gg...gg...gg.....",
+        ".......gggggggg.......",
+        "..........gg.........."};
+
+const std::initializer_list<const char *> kIcon24 = {
+        "...........gg...........",
+        "........gggggggg........",
+        "......gg...gg...gg......",
+        ".....g............g.....",
+        "....g...k......k...g....",
+        "...g.....k....k.....g...",
+        "..g......kkkkkk......g..",
+        "..g.k...khhhhhhk...k.g..",
+        ".g..k...kwhhhhwk...k..g.",
+        ".g..k..kkkkkkkkkk..k..g.",
+        ".g...kkkllrkkrrrkkk...g.",
+        "ggg...kllrrkkrrrrk...ggg",
+        "ggg...klrrrkkrrrrk...ggg",
+        ".g....krkkrkkrkkrk....g.",
+        ".g.kkkkrkkrkkrkkrkkkk.g.",
+        ".g....krrrrkkrrrdk....g.",
+        "..g...krkkrkkrkkdk...g..",
+        "..g..kkrkkrkkrkkdkk..g..",
+        "...gk.krrrrkkddddk.kg...",
+        "....g..krrrkkdddk..g....",
+        ".....g..kkkkkkkk..g.....",
+        "......gg...gg...gg......",
+        "........gggggggg........",
+        "...........gg..........."};
+
+QImage paintIconMap(std::initializer_list<const char *> rows)
+{
+    const int n = int(rows.size());
+    Canvas c(n, n);
+    c.map(0, 0, rows, [](char ch) -> QRgb {
+        switch (ch) {
+        case 'g': return qRgb(30, 150, 60);
+        case 'h': return qRgb(40, 32, 40);
+        case 'r': return qRgb(226, 40, 36);
+        case 'l': return qRgb(255, 140, 120);
+        case 'd': return qRgb(160, 20, 26);
+        case 'w': return kWhite;
+        default: return qRgb(24, 18, 22);
+        }
+    });
+    return onBackground(c.image(), kIconBack);
 }
 
 // ---------------------------------------------------------------- splash
@@ -1149,11 +1241,24 @@ int main(int argc, char **argv)
         {"explode.bmp", onBackground(boom.image(), kEnemyBox)},
         {"man.png", onBackground(man.image(), kWhite)},
         {"bomb.png", onBackground(bomb.image(), kWhite)},
-        {"icon.png", paintIcon()},
         {"splash.png", paintSplash(man, bug, fly, cloud, bomb, boom)},
     };
 
+    // The program's icon at every size a desktop asks for. The 32-pixel one is
+    // the windows' own icon; the small ones are drawn for their size, the
+    // large ones blown up from a drawing by whole factors so they stay crisp.
+    const QImage icon16 = paintIconMap(kIcon16), icon22 = paintIconMap(kIcon22),
+                 icon24 = paintIconMap(kIcon24), icon32 = paintIcon();
+    const std::vector<Picture> icons = {
+        {"icon-16.png", icon16},           {"icon-22.png", icon22},
+        {"icon-24.png", icon24},           {"icon-32.png", icon32},
+        {"icon-48.png", nearest(icon24, 2)}, {"icon-64.png", nearest(icon32, 2)},
+        {"icon-128.png", nearest(icon32, 4)}, {"icon-256.png", nearest(icon32, 8)},
+    };
+
     bool ok = true;
+    for (const Picture &pic : icons)
+        ok = save(pic.image, out.filePath(pic.name), "PNG") && ok;
     for (const Picture &pic : pics) {
         const bool bmp = pic.name.endsWith(QLatin1String(".bmp"));
         ok = save(pic.image, out.filePath(pic.name), bmp ? "BMP" : "PNG") && ok;
@@ -1174,6 +1279,9 @@ int main(int argc, char **argv)
         field.save(stem + QStringLiteral("-field.png"), "PNG");
         nearest(field, 2).save(stem + QStringLiteral("-field2x.png"), "PNG");
         nearest(pics.back().image, 2).save(stem + QStringLiteral("-splash2x.png"), "PNG");
+        writeSheet(icons, stem + QStringLiteral("-icons.png"), 1, 2000);
+        writeSheet({icons.begin(), icons.begin() + 4}, stem + QStringLiteral("-icons-4x.png"), 4,
+                   1800);
     }
     return ok ? 0 : 1;
 }
