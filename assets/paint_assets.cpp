@@ -370,7 +370,22 @@ Canvas paintCloud()
     return c;
 }
 
-// ---------------------------------------------------------------- spark
+// ---------------------------------------------------------------- bomb parts
+
+// The round black bomb's colours, shared by the player's bomb and the boss's
+// so the two read as kin.
+namespace bombPart {
+constexpr QRgb ink = qRgb(10, 10, 14);
+constexpr QRgb neck = qRgb(128, 128, 140), neckLight = qRgb(190, 190, 204),
+               neckDark = qRgb(84, 84, 96);
+constexpr QRgb cord = qRgb(196, 150, 84), cordDark = qRgb(130, 90, 44);
+} // namespace bombPart
+
+void paintBombBall(Canvas &c, double cx, double cy, double r)
+{
+    c.ball(cx, cy, r, r, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26),
+           qRgb(230, 230, 245));
+}
 
 // The lit end of a fuse: a hot white heart with yellow, orange and red rays
 // reaching `reach` pixels (2 or 3) out.
@@ -403,11 +418,10 @@ void paintSpark(Canvas &c, int sx, int sy, int reach)
 // band and streaks above it so it reads as his and falling.
 Canvas paintBossBomb()
 {
+    using namespace bombPart;
     Canvas c(40, 20);
-    const QRgb ink = qRgb(10, 10, 14);
     Canvas body(40, 20);
-    body.ball(19.5, 12, 6.8, 6.8, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26),
-              qRgb(230, 230, 245));
+    paintBombBall(body, 19.5, 12, 6.8);
     // The King's band round the middle.
     const QRgb band = qRgb(146, 62, 196), bandDark = qRgb(92, 32, 128);
     for (int x = 12; x <= 27; ++x)
@@ -419,14 +433,13 @@ Canvas paintBossBomb()
     body.map(22, 4, {".xxx",
                      "xxxx",
                      "xxx."},
-             [](char) { return qRgb(128, 128, 140); });
-    body.px(23, 4, qRgb(190, 190, 204));
-    body.px(24, 6, qRgb(84, 84, 96));
+             [](char) { return neck; });
+    body.px(23, 4, neckLight);
+    body.px(24, 6, neckDark);
     body.outline(ink);
     c.paste(body, 0, 0);
 
     // Fuse curling up to the spark.
-    const QRgb cord = qRgb(196, 150, 84), cordDark = qRgb(130, 90, 44);
     c.polyline({{26, 3}, {27, 2}, {28, 2}}, cord);
     c.px(26, 2, cordDark);
     paintSpark(c, 30, 2, 2);
@@ -844,11 +857,10 @@ Canvas paintMan()
 // The player's bomb: round, black, fuse lit.
 Canvas paintBomb()
 {
+    using namespace bombPart;
     Canvas c(40, 40);
-    const QRgb ink = qRgb(10, 10, 14);
     Canvas body(40, 40);
-    body.ball(17.5, 24.5, 12.5, 12.5, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26),
-              qRgb(230, 230, 245));
+    paintBombBall(body, 17.5, 24.5, 12.5);
     // Neck where the fuse goes in, tilted up and to the right.
     body.map(23, 9, {"..xxx.",
                      ".xxxxx",
@@ -856,16 +868,15 @@ Canvas paintBomb()
                      "xxxxx.",
                      ".xxx..",
                      "..x..."},
-             [](char) { return qRgb(128, 128, 140); });
-    body.px(25, 10, qRgb(190, 190, 204));
-    body.px(24, 11, qRgb(190, 190, 204));
-    body.px(27, 12, qRgb(84, 84, 96));
-    body.px(26, 13, qRgb(84, 84, 96));
+             [](char) { return neck; });
+    body.px(25, 10, neckLight);
+    body.px(24, 11, neckLight);
+    body.px(27, 12, neckDark);
+    body.px(26, 13, neckDark);
     body.outline(ink);
     c.paste(body, 0, 0);
 
     // Fuse: a twisted cord curling up to the spark.
-    const QRgb cord = qRgb(196, 150, 84), cordDark = qRgb(130, 90, 44);
     c.polyline({{28, 9}, {29, 7}, {31, 5}, {33, 5}}, cord);
     c.px(29, 8, cordDark);
     c.px(30, 6, cordDark);
