@@ -1,8 +1,10 @@
 // Checks the committed pictures: the run-time bitmaps given on the command
 // line must be plain 24-bit BMPs of the size their box expects, drawn on the
-// box colour, and the built-in pictures must be compiled in as 24-bit PNGs.
+// box colour; the icon files given with them must be 24-bit PNGs of their
+// size, one for every size a desktop asks for; and the built-in pictures,
+// the icon set among them, must be compiled in as 24-bit PNGs.
 //
-//   check_assets BITMAP...
+//   check_assets BITMAP... ICON...
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
@@ -125,12 +127,18 @@ void checkBitmap(const Expected &e, const QString &path)
     checkDrawn(n, img, e.background);
 }
 
-void checkResource(const char *name, int width, int height)
+// The icon at every size it is drawn for: the title bar's 16 and 22/24,
+// the design's own 32, and the launchers' and software centres' 48 to 256.
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QString iconFileName(int size) { return QStringLiteral("icon-%1.png").arg(size); }
+
+// A 24-bit PNG of the given size, read from a file or from the resources.
+void checkPng(const QString &path, int width, int height)
 {
-    const QString path = QStringLiteral(":/pictures/") + QLatin1String(name);
     const QByteArray b = readAll(path);
     if (b.isEmpty()) {
-        fail(path + QStringLiteral(": not compiled in"));
+        fail(path + QStringLiteral(": missing or not compiled in"));
         return;
     }
     // PNG signature, then IHDR: width, height, bit depth, colour type.
@@ -161,6 +169,17 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
         const QString name = QFileInfo(path).fileName();
+        if (seen.contains(name))
+            fail(name + QStringLiteral(": listed twice"));
+        seen.insert(name);
+        const int *icon = nullptr;
+        for (const int &size : kIconSizes)
+            if (name == iconFileName(size))
+                icon = &size;
+        if (icon) {
+            checkPng(path, *icon, *icon);
+            continue;
+        }
         const Expected *match = nullptr;
         for (const Expected &e : kBitmaps)
             if (name == QLatin1String(e.name))
@@ -169,19 +188,21 @@ int main(int argc, char **argv)
             fail(QStringLiteral("%1: not a picture the game knows").arg(path));
             continue;
         }
-        if (seen.contains(name))
-            fail(name + QStringLiteral(": listed twice"));
-        seen.insert(name);
         checkBitmap(*match, path);
     }
     for (const Expected &e : kBitmaps)
         if (!seen.contains(QLatin1String(e.name)))
             fail(QStringLiteral("%1: not in the bitmap list").arg(QLatin1String(e.name)));
 
-    checkResource("splash.png", 439, 276);
-    checkResource("man.png", 40, 40);
-    checkResource("bomb.png", 40, 40);
-    checkResource("icon.png", 32, 32);
+    for (const int size : kIconSizes)
+        if (!seen.contains(iconFileName(size)))
+            fail(QStringLiteral("%1: not in the icon list").arg(iconFileName(size)));
+
+    checkPng(QStringLiteral(":/pictures/splash.png"), 439, 276);
+    checkPng(QStringLiteral(":/pictures/man.png"), 40, 40);
+    checkPng(QStringLiteral(":/pictures/bomb.png"), 40, 40);
+    for (const int size : kIconSizes)
+        checkPng(QStringLiteral(":/icons/%1.png").arg(size), size, size);
 
     if (failures) {
         std::fprintf(stderr, "%d problem(s) with the pictures\n", failures);

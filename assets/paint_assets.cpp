@@ -184,6 +184,18 @@ public:
         }
     }
 
+    // Cuts a hand-drawn patch out again; 'x' clears a pixel.
+    void cut(int x0, int y0, std::initializer_list<const char *> rows)
+    {
+        int y = y0;
+        for (const char *row : rows) {
+            for (int i = 0; row[i]; ++i)
+                if (row[i] == 'x')
+                    clear(x0 + i, y);
+            ++y;
+        }
+    }
+
     void paste(const Canvas &other, int dx, int dy)
     {
         for (int y = 0; y < other.height(); ++y)
@@ -358,106 +370,170 @@ Canvas paintCloud()
     return c;
 }
 
+// ---------------------------------------------------------------- bomb parts
+
+// The round black bomb's colours, shared by the player's bomb and the boss's
+// so the two read as kin.
+namespace bombPart {
+constexpr QRgb ink = qRgb(10, 10, 14);
+constexpr QRgb neck = qRgb(128, 128, 140), neckLight = qRgb(190, 190, 204),
+               neckDark = qRgb(84, 84, 96);
+constexpr QRgb cord = qRgb(196, 150, 84), cordDark = qRgb(130, 90, 44);
+} // namespace bombPart
+
+void paintBombBall(Canvas &c, double cx, double cy, double r)
+{
+    c.ball(cx, cy, r, r, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26),
+           qRgb(230, 230, 245));
+}
+
+// The lit end of a fuse: a hot white heart with yellow, orange and red rays
+// reaching `reach` pixels (2 or 3) out.
+void paintSpark(Canvas &c, int sx, int sy, int reach)
+{
+    const QRgb white = qRgb(255, 255, 230), yellow = qRgb(255, 230, 40),
+               orange = qRgb(255, 140, 0), red = qRgb(230, 40, 20);
+    for (int i = -reach; i <= reach; ++i) {
+        const QRgb col = std::abs(i) <= 1 ? yellow : std::abs(i) == 2 ? orange : red;
+        c.px(sx + i, sy, col);
+        c.px(sx, sy + i, col);
+    }
+    if (reach >= 3) {
+        c.px(sx - 2, sy - 2, orange);
+        c.px(sx + 2, sy - 2, orange);
+        c.px(sx + 2, sy + 2, orange);
+        c.px(sx - 2, sy + 2, red);
+    }
+    c.px(sx - 1, sy - 1, yellow);
+    c.px(sx + 1, sy - 1, yellow);
+    c.px(sx + 1, sy + 1, yellow);
+    c.px(sx - 1, sy + 1, yellow);
+    c.px(sx, sy, white);
+}
+
 // ---------------------------------------------------------------- boss bomb
 
-// A finned bomb falling nose down, in the boss's colours so it reads as hostile.
+// The player's round bomb in small, fuse lit, dropping: kin to the bomb the
+// player drags, so it reads as a bomb at once, with the Bug King's purple
+// band and streaks above it so it reads as his and falling.
 Canvas paintBossBomb()
 {
+    using namespace bombPart;
     Canvas c(40, 20);
-    const QRgb ink = qRgb(24, 20, 28), body = qRgb(84, 74, 96),
-               light = qRgb(150, 140, 166), dark = qRgb(48, 42, 58),
-               band = qRgb(220, 40, 40), fin = qRgb(168, 160, 182);
+    Canvas body(40, 20);
+    paintBombBall(body, 19.5, 12, 6.8);
+    // The King's band round the middle.
+    const QRgb band = qRgb(146, 62, 196), bandDark = qRgb(92, 32, 128);
+    for (int x = 12; x <= 27; ++x)
+        if (body.solid(x, 12) && body.solid(x, 13)) {
+            body.px(x, 12, x > 22 ? bandDark : band);
+            body.px(x, 13, bandDark);
+        }
+    // Neck where the fuse goes in, tilted up and to the right.
+    body.map(22, 4, {".xxx",
+                     "xxxx",
+                     "xxx."},
+             [](char) { return neck; });
+    body.px(23, 4, neckLight);
+    body.px(24, 6, neckDark);
+    body.outline(ink);
+    c.paste(body, 0, 0);
 
-    // Tail fins: a box tail, lighter than the body so it reads apart.
-    c.map(14, 0, {"kkkkkkkkkkkkk",
-                  "kfflfffffllfk",
-                  "kflkfffffkffk",
-                  ".kfkkfffkkfk.",
-                  "..kk.kfk.kk..",
-                  ".....kfk....."},
-          [&](char ch) { return ch == 'f' ? fin : ch == 'l' ? light : ink; });
-    // Body: a fat egg, pointed at the bottom.
-    Canvas b(40, 20);
-    b.forEllipse(20, 11.5, 6.6, 6.6, [&](int x, int y, double u, double v) {
-        if (v > 0.5 && std::abs(u) > (1.0 - v) * 1.6)
-            return;
-        QRgb col = body;
-        if (u * 0.7 + v * 0.5 > 0.42)
-            col = dark;
-        else if (u < -0.3 && v < 0.35 && v > -0.75)
-            col = light;
-        b.px(x, y, col);
-    });
-    b.px(20, 18, dark);
-    // Red warning band.
-    for (int x = 12; x <= 28; ++x)
-        for (int y = 9; y <= 10; ++y)
-            if (b.solid(x, y))
-                b.px(x, y, x < 17 ? qRgb(255, 110, 100) : band);
-    b.outline(ink);
-    c.paste(b, 0, 0);
-    c.px(16, 12, kWhite);
-    c.px(16, 13, qRgb(220, 214, 230));
+    // Fuse curling up to the spark.
+    c.polyline({{26, 3}, {27, 2}, {28, 2}}, cord);
+    c.px(26, 2, cordDark);
+    paintSpark(c, 30, 2, 2);
 
     // Streaks above show it is dropping.
     const QRgb streak = qRgb(150, 150, 160);
-    c.line(9, 1, 9, 5, streak);
-    c.line(31, 1, 31, 5, streak);
-    c.line(11, 7, 11, 11, streak);
-    c.line(29, 7, 29, 11, streak);
+    c.line(10, 1, 10, 5, streak);
+    c.line(12, 7, 12, 10, streak);
+    c.line(29, 7, 29, 10, streak);
+    c.line(33, 6, 33, 9, streak);
     return c;
 }
 
 // ---------------------------------------------------------------- boss
 
-// The Bug King: a purple horned beetle face on, with a crown. Each damage
-// stage adds cracks, smoke and scorch so the player sees the hits landing.
+// The Bug King: a purple horned beetle face on, with a crown. The three
+// stages must tell apart at a glance at 1x, so each one changes the big
+// shapes, not only details: the crown sits straight, then is knocked askew,
+// then slides off; the shell goes from clean to cracked and smoking to
+// charred, split open and burning from inside.
 Canvas paintBoss(int stage)
 {
     Canvas c(30, 30);
     const QRgb ink = qRgb(36, 14, 44);
-    const double scorch = stage == 1 ? 0.0 : stage == 2 ? 0.18 : 0.42;
-    const QRgb soot = qRgb(50, 40, 40);
+    const double scorch = stage == 1 ? 0.0 : stage == 2 ? 0.3 : 0.55;
+    const QRgb soot = qRgb(40, 30, 30);
     auto burnt = [&](QRgb col) { return mix(col, soot, scorch); };
 
     const QRgb body = burnt(qRgb(146, 62, 196)), light = burnt(qRgb(206, 150, 240)),
                dark = burnt(qRgb(92, 32, 128));
     const QRgb gold = qRgb(250, 200, 40), goldDark = qRgb(190, 120, 20),
                goldLight = qRgb(255, 244, 160);
+    const QRgb fireYellow = qRgb(255, 230, 60), fireOrange = qRgb(255, 140, 20),
+               fireRed = qRgb(220, 40, 20);
 
-    // Legs first so the body sits on them; three a side, bent down.
+    // Legs first so the body sits on them; three a side, bent down. The last
+    // stage has lost two and lets the rest hang.
     Canvas legs(30, 30);
     const QRgb leg = qRgb(58, 26, 70);
-    auto legPair = [&](int y, int reach, int drop) {
-        legs.polyline({{6, y}, {6 - reach, y - 2}, {6 - reach - 1, y + drop}}, leg);
-        legs.polyline({{6, y + 1}, {6 - reach, y - 1}, {6 - reach, y + drop}}, leg);
-        legs.polyline({{23, y}, {23 + reach, y - 2}, {23 + reach + 1, y + drop}}, leg);
-        legs.polyline({{23, y + 1}, {23 + reach, y - 1}, {23 + reach, y + drop}}, leg);
+    auto legAt = [&](int side, int y, int reach, int drop) {
+        const int root = side < 0 ? 6 : 23;
+        const int knee = root + side * reach;
+        legs.polyline({{root, y}, {knee, y - 2}, {knee + side, y + drop}}, leg);
+        legs.polyline({{root, y + 1}, {knee, y - 1}, {knee, y + drop}}, leg);
     };
-    legPair(14, 4, 3);
-    legPair(19, 5, 3);
-    if (stage < 3)
-        legPair(24, 4, 4);
-    else {
-        // Lost a back leg on the right.
-        legs.polyline({{6, 24}, {2, 22}, {1, 28}}, leg);
-        legs.polyline({{6, 25}, {2, 23}, {2, 28}}, leg);
-        legs.polyline({{23, 24}, {25, 25}}, leg);
+    auto limpLeg = [&](int side, int y) {
+        const int root = side < 0 ? 6 : 23;
+        legs.polyline({{root, y}, {root + side * 3, y + 2}, {root + side * 3, y + 5}}, leg);
+    };
+    if (stage < 3) {
+        for (int side : {-1, 1}) {
+            legAt(side, 14, 4, 3);
+            legAt(side, 19, 5, 3);
+            legAt(side, 24, 4, 4);
+        }
+    } else {
+        legAt(-1, 14, 4, 3);
+        limpLeg(-1, 19);
+        limpLeg(-1, 23);
+        limpLeg(1, 18);
     }
     c.paste(legs, 0, 0);
 
     // Shell.
     Canvas s(30, 30);
     s.ball(14.5, 18, 10.5, 9.6, body, light, dark);
+    if (stage == 3) {
+        // Soot blotches, then a bite blown out of the lower right.
+        s.recolour([&](int x, int y, QRgb col) {
+            auto in = [&](double cx, double cy, double rx, double ry) {
+                const double u = (x - cx) / rx, v = (y - cy) / ry;
+                return u * u + v * v <= 1.0;
+            };
+            return in(18, 11, 3.5, 2.2) || in(7.5, 23, 2.5, 2.5) || in(11, 10, 2, 1.5)
+                ? mix(col, soot, 0.6)
+                : col;
+        });
+        s.cut(19, 20, {"....xxx",
+                       "...xxxx",
+                       "..xxxxx",
+                       ".xxxxxx",
+                       "xxxxxxx",
+                       ".xxxxxx",
+                       "..xxxxx",
+                       "...xxxx"});
+    }
     // Shell split down the middle of the back, below the face.
     s.line(14, 24, 14, 27, dark);
     s.line(15, 24, 15, 27, dark);
     s.outline(ink);
     c.paste(s, 0, 0);
 
-    // Crown. In the last stage it slips to one side and loses a point.
-    const int crownDx = stage == 3 ? 2 : 0;
-    const int crownDy = stage == 3 ? 1 : 0;
+    // Crown: straight, knocked askew, sliding off. Drawn flat and then
+    // sheared a pixel per few columns, which reads as a tilt at this size.
     Canvas cr(30, 30);
     auto gc = [&](char ch) -> QRgb {
         switch (ch) {
@@ -470,101 +546,132 @@ Canvas paintBoss(int stage)
         }
     };
     if (stage < 3)
-        cr.map(8, 1, {"l.....l.....l",
+        cr.map(1, 1, {"l.....l.....l",
                       "gg...ggg...gg",
                       "ggl.glgdg.lgg",
                       "gglggbgbggldg",
                       "gggrggggggrdg",
                       "ddddddddddddd"},
                gc);
-    else
-        cr.map(8, 1, {"l.....l......",
+    else // bent, a point snapped off and the gems gone
+        cr.map(1, 1, {"l.....l......",
                       "gg...ggg.....",
                       "ggl.glgdg..dg",
-                      "gglggbgddgldg",
-                      "gggrggggggddg",
+                      "gglggdgddgldg",
+                      "gggdggggggddg",
                       "ddddddddddddd"},
                gc);
     cr.outline(ink);
-    c.paste(cr, crownDx, crownDy);
+    // Where the crown's corner goes, and a pixel down every colsPerStep
+    // columns towards the right (dir 1) or the left (dir -1).
+    struct Seat { int x, y, colsPerStep, dir; };
+    const Seat seat = stage == 1 ? Seat{7, 0, 0, 0}
+        : stage == 2             ? Seat{11, -1, 3, 1}
+                                 : Seat{-3, 6, 3, -1};
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 15; ++x)
+            if (cr.solid(x, y)) {
+                const int shear = seat.colsPerStep
+                    ? (seat.dir > 0 ? x : 14 - x) / seat.colsPerStep
+                    : 0;
+                c.px(seat.x + x, seat.y + y + shear, cr.at(x, y));
+            }
 
     // Face.
     const QRgb eyeWhite = qRgb(255, 255, 240), pupil = qRgb(20, 10, 20),
                brow = qRgb(30, 10, 36), fang = qRgb(255, 255, 250);
-    auto eye = [&](int x, int y, bool open) {
+    auto eye = [&](int x, int y) {
         // 4x3 eye with a 2x2 pupil pointing at the player.
         c.rect(x, y, 4, 3, eyeWhite);
         c.rect(x + 1, y + 1, 2, 2, pupil);
-        if (!open) {
-            c.rect(x, y, 4, 2, dark);
-            c.rect(x, y + 2, 4, 1, pupil);
-        }
     };
     auto xEye = [&](int x, int y) {
-        c.rect(x, y, 4, 4, dark);
+        c.rect(x, y, 4, 4, eyeWhite);
         c.line(x, y, x + 3, y + 3, pupil);
         c.line(x + 3, y, x, y + 3, pupil);
+        c.line(x + 1, y, x + 3, y + 2, pupil);
+        c.line(x + 2, y, x, y + 2, pupil);
     };
     if (stage == 1) {
-        eye(8, 14, true);
-        eye(18, 14, true);
+        eye(8, 14);
+        eye(18, 14);
     } else if (stage == 2) {
-        eye(8, 14, false); // swollen shut
-        eye(18, 14, true);
+        // One eye swollen shut in a bruise, the other still glaring.
+        c.ellipse(9.5, 15, 2.8, 2.2, qRgb(60, 30, 90));
+        c.rect(8, 15, 4, 1, pupil);
+        eye(18, 14);
     } else {
-        xEye(8, 13);
-        eye(18, 14, true);
-        c.px(19, 15, eyeWhite); // dazed: pupil rolled away
-        c.px(21, 16, pupil);
+        xEye(8, 14);
+        xEye(18, 14);
     }
-    // Angry brows.
-    c.polyline({{7, 11}, {9, 12}, {12, 13}}, brow);
-    c.polyline({{7, 12}, {11, 13}}, brow);
-    c.polyline({{22, 11}, {20, 12}, {17, 13}}, brow);
-    c.polyline({{22, 12}, {18, 13}}, brow);
-
-    // Mouth with fangs.
     if (stage < 3) {
-        c.rect(10, 20, 10, 2, pupil);
-        c.rect(9, 19, 1, 2, pupil);
-        c.rect(20, 19, 1, 2, pupil);
-    } else {
-        c.polyline({{9, 21}, {11, 20}, {13, 21}, {15, 20}, {17, 21}, {19, 20}, {20, 21}}, pupil);
-        c.polyline({{9, 22}, {11, 21}, {13, 22}, {15, 21}, {17, 22}, {19, 21}, {20, 22}}, pupil);
+        // Angry brows.
+        c.polyline({{7, 11}, {9, 12}, {12, 13}}, brow);
+        c.polyline({{7, 12}, {11, 13}}, brow);
+        c.polyline({{22, 11}, {20, 12}, {17, 13}}, brow);
+        c.polyline({{22, 12}, {18, 13}}, brow);
     }
+
+    // Mouth: a fanged grin, then a gap-toothed one, then a groan with the
+    // tongue hanging out.
     auto fangAt = [&](int x, int y) {
         c.rect(x, y, 2, 2, fang);
         c.px(x, y + 2, fang);
     };
-    fangAt(11, stage < 3 ? 21 : 22);
-    if (stage == 1)
-        fangAt(17, 21);
-    else if (stage == 2)
-        c.px(17, 21, fang); // broken stump
-
-    if (stage >= 2) {
-        // Cracks across the shell.
-        const QRgb crack = qRgb(30, 10, 30);
-        c.polyline({{21, 8}, {20, 10}, {22, 11}, {21, 13}}, crack);
-        c.polyline({{5, 18}, {7, 19}, {6, 21}, {8, 23}}, crack);
-        // A dent: a dull patch with a light lip.
-        c.ellipse(24, 20, 1.5, 1.5, mix(dark, soot, 0.3));
-        c.px(23, 18, light);
-        c.px(22, 19, light);
-    }
-    if (stage == 3) {
-        const QRgb crack = qRgb(20, 6, 20);
-        c.polyline({{14, 9}, {15, 11}, {13, 12}, {14, 14}}, crack);
-        c.polyline({{24, 14}, {22, 16}, {24, 17}}, crack);
-        c.polyline({{10, 24}, {12, 25}, {11, 27}}, crack);
-        c.polyline({{18, 23}, {20, 25}, {19, 27}}, crack);
-        c.polyline({{4, 14}, {6, 15}}, crack);
-        // A bare patch where the shell chipped off.
-        c.rect(5, 23, 2, 1, qRgb(255, 170, 60));
-        c.px(6, 22, qRgb(255, 220, 90));
+    if (stage < 3) {
+        c.rect(10, 20, 10, 2, pupil);
+        c.rect(9, 19, 1, 2, pupil);
+        c.rect(20, 19, 1, 2, pupil);
+        fangAt(11, 21);
+        if (stage == 1)
+            fangAt(17, 21);
+        else
+            c.px(17, 21, fang); // broken stump
+    } else {
+        c.polyline({{10, 21}, {12, 20}, {14, 21}, {16, 20}, {18, 21}, {19, 21}}, pupil);
+        c.rect(11, 21, 8, 1, pupil);
+        c.map(14, 22, {"kppk", "kpPk", ".kk."}, [](char ch) -> QRgb {
+            return ch == 'p' ? qRgb(240, 90, 120) : ch == 'P' ? qRgb(190, 50, 80) : qRgb(20, 10, 20);
+        });
     }
 
-    // Smoke rising from the damage.
+    // Cracks: dark in the hurt boss, glowing from the fire inside at the end.
+    auto crack = [&](std::initializer_list<std::pair<int, int>> pts, bool glowing) {
+        if (glowing) {
+            // A dark rim beside the glow keeps it from bleeding into the shell.
+            const std::pair<int, int> *prev = nullptr;
+            for (const auto &p : pts) {
+                if (prev)
+                    c.line(prev->first + 1, prev->second, p.first + 1, p.second, pupil);
+                prev = &p;
+            }
+        }
+        c.polyline(pts, glowing ? fireOrange : pupil);
+    };
+    if (stage == 2) {
+        crack({{20, 10}, {19, 12}, {21, 13}, {20, 15}}, false);
+        crack({{11, 9}, {12, 11}, {10, 12}}, false);
+        crack({{24, 19}, {22, 21}, {24, 22}, {23, 24}}, false);
+        // Plasters stuck crosswise over a crack.
+        c.map(4, 20, {"pp...pp",
+                      "pPp.pPp",
+                      ".pPpPp.",
+                      "..pPp..",
+                      ".pPpPp.",
+                      "pPp.pPp",
+                      "pp...pp"},
+              [](char ch) { return ch == 'P' ? qRgb(220, 170, 120) : qRgb(255, 240, 214); });
+    } else if (stage == 3) {
+        crack({{13, 9}, {14, 11}, {12, 12}, {13, 13}}, true);
+        crack({{5, 17}, {7, 18}, {6, 20}, {8, 22}, {7, 24}}, true);
+        crack({{22, 12}, {24, 14}, {22, 16}, {23, 18}}, true);
+        crack({{10, 25}, {12, 26}, {11, 27}}, true);
+        c.px(14, 11, fireYellow);
+        c.px(6, 19, fireYellow);
+        c.px(23, 15, fireYellow);
+    }
+
+    // Smoke rising from the damage: a wisp, then a dark plume.
     auto puff = [&](double x, double y, double r, QRgb col, QRgb edge) {
         Canvas p(30, 30);
         p.ball(x, y, r, r, col, mix(col, kWhite, 0.45), mix(col, soot, 0.35));
@@ -572,17 +679,19 @@ Canvas paintBoss(int stage)
         c.paste(p, 0, 0);
     };
     if (stage == 2) {
-        puff(25.5, 6.5, 2.2, qRgb(150, 150, 150), qRgb(100, 100, 100));
-        puff(27.5, 3, 1.5, qRgb(175, 175, 175), qRgb(120, 120, 120));
+        puff(25.5, 7.5, 2.6, qRgb(160, 160, 160), qRgb(110, 110, 110));
+        puff(27.5, 3, 1.8, qRgb(185, 185, 185), qRgb(130, 130, 130));
     } else if (stage == 3) {
-        puff(4, 9.5, 2.5, qRgb(110, 106, 106), qRgb(70, 66, 66));
-        puff(2.5, 5, 1.8, qRgb(140, 136, 136), qRgb(90, 86, 86));
-        puff(25.5, 7, 2.6, qRgb(100, 96, 96), qRgb(60, 56, 56));
-        puff(27, 2.5, 2, qRgb(140, 136, 136), qRgb(90, 86, 86));
-        // A little flame licking out of the top crack.
-        c.map(20, 6, {".y.", "yoy", "oro"}, [](char ch) -> QRgb {
-            return ch == 'y' ? qRgb(255, 230, 60) : ch == 'o' ? qRgb(255, 140, 20) : qRgb(220, 40, 20);
-        });
+        puff(21, 6, 3.2, qRgb(92, 88, 88), qRgb(52, 48, 48));
+        puff(25.5, 3.5, 3.4, qRgb(110, 106, 106), qRgb(62, 58, 58));
+        puff(18.5, 2.5, 2.4, qRgb(130, 126, 126), qRgb(80, 76, 76));
+        puff(27, 9.5, 2, qRgb(100, 96, 96), qRgb(60, 56, 56));
+        // Flames licking out of the top of the shell.
+        c.map(14, 5, {"..y....",
+                      ".yoy.y.",
+                      ".oro.oy",
+                      "orrroro"},
+              [&](char ch) { return ch == 'y' ? fireYellow : ch == 'o' ? fireOrange : fireRed; });
     }
     return c;
 }
@@ -748,11 +857,10 @@ Canvas paintMan()
 // The player's bomb: round, black, fuse lit.
 Canvas paintBomb()
 {
+    using namespace bombPart;
     Canvas c(40, 40);
-    const QRgb ink = qRgb(10, 10, 14);
     Canvas body(40, 40);
-    body.ball(17.5, 24.5, 12.5, 12.5, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26),
-              qRgb(230, 230, 245));
+    paintBombBall(body, 17.5, 24.5, 12.5);
     // Neck where the fuse goes in, tilted up and to the right.
     body.map(23, 9, {"..xxx.",
                      ".xxxxx",
@@ -760,43 +868,27 @@ Canvas paintBomb()
                      "xxxxx.",
                      ".xxx..",
                      "..x..."},
-             [](char) { return qRgb(128, 128, 140); });
-    body.px(25, 10, qRgb(190, 190, 204));
-    body.px(24, 11, qRgb(190, 190, 204));
-    body.px(27, 12, qRgb(84, 84, 96));
-    body.px(26, 13, qRgb(84, 84, 96));
+             [](char) { return neck; });
+    body.px(25, 10, neckLight);
+    body.px(24, 11, neckLight);
+    body.px(27, 12, neckDark);
+    body.px(26, 13, neckDark);
     body.outline(ink);
     c.paste(body, 0, 0);
 
     // Fuse: a twisted cord curling up to the spark.
-    const QRgb cord = qRgb(196, 150, 84), cordDark = qRgb(130, 90, 44);
     c.polyline({{28, 9}, {29, 7}, {31, 5}, {33, 5}}, cord);
     c.px(29, 8, cordDark);
     c.px(30, 6, cordDark);
     c.px(32, 6, cordDark);
 
-    // Spark: a hot white heart with yellow, orange and red rays.
-    const int sx = 34, sy = 4;
-    const QRgb white = qRgb(255, 255, 230), yellow = qRgb(255, 230, 40),
-               orange = qRgb(255, 140, 0), red = qRgb(230, 40, 20);
-    for (int i = -3; i <= 3; ++i) {
-        const QRgb col = std::abs(i) <= 1 ? yellow : std::abs(i) == 2 ? orange : red;
-        c.px(sx + i, sy, col);
-        c.px(sx, sy + i, col);
-    }
-    c.px(sx - 2, sy - 2, orange);
-    c.px(sx + 2, sy - 2, orange);
-    c.px(sx + 2, sy + 2, orange);
-    c.px(sx - 2, sy + 2, red);
-    c.px(sx - 1, sy - 1, yellow);
-    c.px(sx + 1, sy - 1, yellow);
-    c.px(sx + 1, sy + 1, yellow);
-    c.px(sx - 1, sy + 1, yellow);
-    c.px(sx, sy, white);
+    paintSpark(c, 34, 4, 3);
     return c;
 }
 
 // ---------------------------------------------------------------- icon
+
+constexpr QRgb kIconBack = qRgb(255, 250, 214);
 
 // A beetle caught in a cross-hair: bold shapes that survive 32x32 and smaller.
 QImage paintIcon()
@@ -841,12 +933,102 @@ QImage paintIcon()
     sight.rect(26, 15, 6, 2, sightCol);
 
     QImage out(32, 32, QImage::Format_RGB888);
-    out.fill(QColor(255, 250, 214));
+    out.fill(QColor(kIconBack));
     QPainter p(&out);
     p.drawImage(0, 0, bug.image());
     p.drawImage(0, 0, sight.image());
     p.end();
     return out;
+}
+
+
+// The same beetle and cross-hair drawn again for the title bar and panel
+// sizes, where the 32-pixel drawing shrunk would be a red blob: one-pixel
+// ring, stubby legs, two spots a side. Each map is square, one row a string.
+const std::initializer_list<const char *> kIcon16 = {
+        ".......gg.......",
+        ".....gggggg.....",
+        "...ggk....kgg...",
+        "..g...khhk...g..",
+        "..g..kwhhwk..g..",
+        ".g..kkkkkkkk..g.",
+        ".g.kllrkkrrrk.g.",
+        "ggkkrkrkkrkrkkgg",
+        "gg.klrrkkrrrk.gg",
+        ".g.krrrkkrrdk.g.",
+        ".gkkrkrkkrkdkkg.",
+        "..gkrrrkkrddkg..",
+        "..ggkrrkkddkgg..",
+        "...ggkkkkkkgg...",
+        ".....gggggg.....",
+        ".......gg......."};
+
+const std::initializer_list<const char *> kIcon22 = {
+        "..........gg..........",
+        ".......gggggggg.......",
+        ".....gg...gg...gg.....",
+        "....g............g....",
+        "...g...k......k...g...",
+        "..g.....k....k.....g..",
+        "..g.....kkkkkk.....g..",
+        ".g.k...khhhhhhk...k.g.",
+        ".g.k...kwhhhhwk...k.g.",
+        ".g.k..kkkkkkkkkk..k.g.",
+        "ggg.kkkllrkkrrrkkk.ggg",
+        "ggg..klrrrkkrrrrk..ggg",
+        ".g...krkkrkkrkkrk...g.",
+        ".g.kkkrkkrkkrkkrkkk.g.",
+        ".g...krrrrkkrrrdk...g.",
+        "..g..krkkrkkrkkdk..g..",
+        "..g.kkrkkrkkrkkdkk.g..",
+        "...gk.krrrkkdddk.kg...",
+        "....g..kkkkkkkk..g....",
+        ".....gg...gg...gg.....",
+        ".......gggggggg.......",
+        "..........gg.........."};
+
+const std::initializer_list<const char *> kIcon24 = {
+        "...........gg...........",
+        "........gggggggg........",
+        "......gg...gg...gg......",
+        ".....g............g.....",
+        "....g...k......k...g....",
+        "...g.....k....k.....g...",
+        "..g......kkkkkk......g..",
+        "..g.k...khhhhhhk...k.g..",
+        ".g..k...kwhhhhwk...k..g.",
+        ".g..k..kkkkkkkkkk..k..g.",
+        ".g...kkkllrkkrrrkkk...g.",
+        "ggg...kllrrkkrrrrk...ggg",
+        "ggg...klrrrkkrrrrk...ggg",
+        ".g....krkkrkkrkkrk....g.",
+        ".g.kkkkrkkrkkrkkrkkkk.g.",
+        ".g....krrrrkkrrrdk....g.",
+        "..g...krkkrkkrkkdk...g..",
+        "..g..kkrkkrkkrkkdkk..g..",
+        "...gk.krrrrkkddddk.kg...",
+        "....g..krrrkkdddk..g....",
+        ".....g..kkkkkkkk..g.....",
+        "......gg...gg...gg......",
+        "........gggggggg........",
+        "...........gg..........."};
+
+QImage paintIconMap(std::initializer_list<const char *> rows)
+{
+    const int n = int(rows.size());
+    Canvas c(n, n);
+    c.map(0, 0, rows, [](char ch) -> QRgb {
+        switch (ch) {
+        case 'g': return qRgb(30, 150, 60);
+        case 'h': return qRgb(40, 32, 40);
+        case 'r': return qRgb(226, 40, 36);
+        case 'l': return qRgb(255, 140, 120);
+        case 'd': return qRgb(160, 20, 26);
+        case 'w': return kWhite;
+        default: return qRgb(24, 18, 22);
+        }
+    });
+    return onBackground(c.image(), kIconBack);
 }
 
 // ---------------------------------------------------------------- splash
@@ -1070,11 +1252,24 @@ int main(int argc, char **argv)
         {"explode.bmp", onBackground(boom.image(), kEnemyBox)},
         {"man.png", onBackground(man.image(), kWhite)},
         {"bomb.png", onBackground(bomb.image(), kWhite)},
-        {"icon.png", paintIcon()},
         {"splash.png", paintSplash(man, bug, fly, cloud, bomb, boom)},
     };
 
+    // The program's icon at every size a desktop asks for. The 32-pixel one is
+    // the windows' own icon; the small ones are drawn for their size, the
+    // large ones blown up from a drawing by whole factors so they stay crisp.
+    const QImage icon16 = paintIconMap(kIcon16), icon22 = paintIconMap(kIcon22),
+                 icon24 = paintIconMap(kIcon24), icon32 = paintIcon();
+    const std::vector<Picture> icons = {
+        {"icon-16.png", icon16},           {"icon-22.png", icon22},
+        {"icon-24.png", icon24},           {"icon-32.png", icon32},
+        {"icon-48.png", nearest(icon24, 2)}, {"icon-64.png", nearest(icon32, 2)},
+        {"icon-128.png", nearest(icon32, 4)}, {"icon-256.png", nearest(icon32, 8)},
+    };
+
     bool ok = true;
+    for (const Picture &pic : icons)
+        ok = save(pic.image, out.filePath(pic.name), "PNG") && ok;
     for (const Picture &pic : pics) {
         const bool bmp = pic.name.endsWith(QLatin1String(".bmp"));
         ok = save(pic.image, out.filePath(pic.name), bmp ? "BMP" : "PNG") && ok;
@@ -1095,6 +1290,9 @@ int main(int argc, char **argv)
         field.save(stem + QStringLiteral("-field.png"), "PNG");
         nearest(field, 2).save(stem + QStringLiteral("-field2x.png"), "PNG");
         nearest(pics.back().image, 2).save(stem + QStringLiteral("-splash2x.png"), "PNG");
+        writeSheet(icons, stem + QStringLiteral("-icons.png"), 1, 2000);
+        writeSheet({icons.begin(), icons.begin() + 4}, stem + QStringLiteral("-icons-4x.png"), 4,
+                   1800);
     }
     return ok ? 0 : 1;
 }

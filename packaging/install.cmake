@@ -1,6 +1,7 @@
 # Installing Skitterfall where a desktop expects it: the launcher on the PATH,
 # the game itself out of the way in libexec, its eight bitmaps in the data
-# folder, and the launcher entry, the software-centre metadata and the icon.
+# folder, and the launcher entry, the software-centre metadata and the icon at
+# every size.
 # `cpack -G DEB` packs the same files into a Debian package.
 include(GNUInstallDirs)
 
@@ -27,9 +28,11 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-    RENAME ${skitterfall_id}.png)
+foreach(size ${SKITTERFALL_ICON_SIZES})
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${skitterfall_id}.png)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skitterfall)

@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QIcon>
 
+#include "runtime/qt/program_icon.h"
 #include "shell/mod_start.h"
 
 int main(int argc, char* argv[])
@@ -8,6 +8,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(programIcon());
     return Main();
 }

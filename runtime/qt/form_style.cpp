@@ -1,12 +1,12 @@
 #include "runtime/qt/form_style.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
 #include "game/playfield.h"
+#include "runtime/qt/program_icon.h"
 
 int px(int twips) { return twips / playfield::TwipsPerPixel; }
 
@@ -25,7 +25,7 @@ void applyFormStyle(QWidget* window, bool taskbarButton)
     Qt::WindowFlags flags = (taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(flags);
-    window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    window->setWindowIcon(programIcon());
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::white);
     window->setPalette(palette);

@@ -6,12 +6,13 @@ source "$(dirname "$0")/session.sh"
 stage=$(stage_install)
 usr=$stage/usr
 id=io.github.skitterfall
+icon_sizes="16 22 24 32 48 64 128 256"
 
 step files
 expected="usr/bin/skitterfall
 usr/libexec/skitterfall/skitterfall
 usr/share/applications/$id.desktop
-usr/share/icons/hicolor/32x32/apps/$id.png
+$(for size in $icon_sizes; do echo "usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done | LC_ALL=C sort)
 usr/share/metainfo/$id.metainfo.xml
 usr/share/skitterfall/boss1.bmp
 usr/share/skitterfall/boss2.bmp
@@ -36,9 +37,11 @@ step pictures
 for bitmap in "$SKITTERFALL_ASSETS"/*.bmp; do
     cmp -s "$bitmap" "$usr/share/skitterfall/$(basename "$bitmap")" || fail "$(basename "$bitmap") differs"
 done
-cmp -s "$SKITTERFALL_ASSETS/icon.png" "$usr/share/icons/hicolor/32x32/apps/$id.png" || fail "the icon differs"
-[ "$(identify -format '%wx%h' "$usr/share/icons/hicolor/32x32/apps/$id.png")" = 32x32 ] \
-    || fail "the icon is not 32x32"
+for size in $icon_sizes; do
+    icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    cmp -s "$SKITTERFALL_ASSETS/icon-$size.png" "$icon" || fail "the $size px icon differs"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the $size px icon is not ${size}x$size"
+done
 
 step desktop_entry
 entry=$usr/share/applications/$id.desktop
