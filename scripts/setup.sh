@@ -1,5 +1,7 @@
-# Shared by scripts/play and scripts/test: installs what is missing and
-# builds the game. Sourced, not run.
+# shellcheck shell=bash
+# Shared by scripts/play, scripts/test and scripts/bench: the Debian packages
+# the game needs, installing what is missing, and building a preset. Sourced,
+# not run.
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -10,7 +12,7 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
-    clang libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev
 )
 
@@ -36,7 +38,7 @@ install_missing() {
 # Configures (once) and builds the given preset.
 build_preset() {
     local preset=$1
-    cd "$repo"
+    cd "$repo" || exit 1
     cmake --preset "$preset" >/dev/null
     # Quiet when there is nothing to build; errors always show.
     cmake --build --preset "$preset" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
