@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
+    fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev

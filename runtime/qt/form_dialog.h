@@ -4,8 +4,8 @@
 
 class QKeyEvent;
 
-// A modal window of the game: the look every window shares, and no Escape
-// key. None of the game's dialogs has a cancel button; only its own button or
+// A modal window of the game: the look every window shares, the windows'
+// font, and no Escape key. None of the game's dialogs has a cancel button; only its own button or
 // the close box closes it.
 class FormDialog : public QDialog {
 public:

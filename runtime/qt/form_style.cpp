@@ -8,6 +8,26 @@
 
 #include "game/playfield.h"
 
+namespace {
+
+// Liberation Sans (Debian's fonts-liberation2) has Arial's widths, the
+// nearest free kin of the small dialog font the windows were laid out for:
+// at 11 pixels every caption fits its box and the blanks of the score
+// window's header set each title over its column. Without it, fontconfig
+// puts a font of the same widths in its place, or a plain sans.
+const char* const FormFontFamily = "Liberation Sans";
+constexpr int FormFontPixels = 11;
+
+} // namespace
+
+QFont formFont()
+{
+    QFont font(QString::fromLatin1(FormFontFamily));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(FormFontPixels);
+    return font;
+}
+
 int px(int twips) { return twips / playfield::TwipsPerPixel; }
 
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips)

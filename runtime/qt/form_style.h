@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -11,6 +12,9 @@ class QWidget;
 // Twips to pixels, 15 twips to a pixel.
 int px(int twips);
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+// The one font of the game's own windows and of the playfield's texts.
+QFont formFont();
 
 // Sets up a top-level window. A window without a taskbar button is made a
 // tool window, which desktops keep off their taskbars.

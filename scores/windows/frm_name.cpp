@@ -11,7 +11,7 @@ constexpr int ClientWidth = 4695;
 constexpr int ClientHeight = 615;
 } // namespace
 
-FrmName::FrmName(QWidget* parent) : ScoreDialog(parent, ClientWidth, ClientHeight, true)
+FrmName::FrmName(QWidget* parent) : FormDialog(parent, ClientWidth, ClientHeight, true)
 {
     setWindowTitle(QStringLiteral("You got a high score! Type in your name..."));
 
