@@ -7,6 +7,7 @@
 
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
+#include "support/message_box_look.h"
 #include "support/while_modal.h"
 
 namespace {
@@ -32,6 +33,7 @@ int runErringTick(int argc, char* argv[])
                                 std::printf("caption %s\n", g.s.lblTimeCaption.c_str());
                                 std::printf("playfield %s\n", shown ? "current" : "stale");
                                 std::printf("box %s|%s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));
+                                std::printf("look %s\n", qPrintable(messageBoxMisfit(box)));
                                 std::fflush(stdout);
                             });
     std::printf("the program went on after its error box\n");
@@ -40,9 +42,9 @@ int runErringTick(int argc, char* argv[])
 
 } // namespace
 
-// An error that no handler ignores, met in a tick: the runtime's error box
-// comes over the playfield as the tick left it, and closing the box ends the
-// program with a failure status.
+// An error that no handler ignores, met in a tick: the runtime's error box,
+// which looks as the game's own boxes do, comes over the playfield as the
+// tick left it, and closing the box ends the program with a failure status.
 class ErrorBox : public QObject {
     Q_OBJECT
 
@@ -58,7 +60,8 @@ private slots:
         QCOMPARE(out,
                  QStringLiteral("caption Time =  99\n"
                                 "playfield current\n"
-                                "box Skitterfall|Run-time error '6':\n\nOverflow\n"));
+                                "box Skitterfall|Run-time error '6':\n\nOverflow\n"
+                                "look \n"));
     }
 };
 
