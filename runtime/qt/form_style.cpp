@@ -1,5 +1,6 @@
 #include "runtime/qt/form_style.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
@@ -52,7 +53,9 @@ void applyFormStyle(QWidget* window, bool taskbarButton)
     window->setAutoFillBackground(true);
 }
 
-void centreOnScreen(QWidget* window)
+namespace {
+
+void centre(QWidget* window)
 {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -60,4 +63,42 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+// A window manager frames a window only once it is shown, and leaves it
+// low and to the right by the frame's edges: once the frame is there, the
+// window is centred again by it. A window manager that frames windows does
+// so before it maps them, so by the first paint the frame is there or none
+// comes. A window placed by the compositor alone ignores the move.
+class CentreByFrame final : public QObject {
+public:
+    explicit CentreByFrame(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
+            return false;
+        const bool framed = window_->frameGeometry() != window_->geometry();
+        if (framed || type == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+        if (framed)
+            centre(window_);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget* window)
+{
+    centre(window);
+    if (window->frameGeometry() == window->geometry())
+        new CentreByFrame(window);
 }

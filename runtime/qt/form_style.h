@@ -24,5 +24,6 @@ void applyFormStyle(QWidget* window, bool taskbarButton);
 // or the main window's part below its menu bar.
 void setClientSize(QWidget* client, int widthTwips, int heightTwips);
 
-// Shows a window that applyFormStyle set up, centred on its screen.
+// Centres a window that applyFormStyle set up on its screen, by the frame
+// a window manager gives it once that frame is there.
 void centreOnScreen(QWidget* window);
