@@ -51,4 +51,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries the game links decide the dependencies; Qt's X11
 # platform plugin comes with its GUI library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The font of the game's windows, which it finds through fontconfig.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 include(CPack)

@@ -11,7 +11,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
+    fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick
+    openbox
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev
 )

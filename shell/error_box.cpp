@@ -3,16 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QMessageBox>
+#include "runtime/qt/message_box.h"
 
 void endWithErrorBox(const RuntimeError& error, QWidget* parent)
 {
     const std::string text = errorBoxText(error);
     std::fprintf(stderr, "skitterfall: %s\n", text.c_str());
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
-    box.exec();
+    showMessageBox(QMessageBox::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text), parent);
     // Ends here, from inside whatever handler and modal loop raised the error:
     // unwinding would run the rest of the game's code.
     std::fflush(stdout);

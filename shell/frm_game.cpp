@@ -91,6 +91,9 @@ void FrmGame::run(const std::function<void()>& handler)
         handler();
     } catch (const RuntimeError& error) {
         stopTimers();
+        // Behind the error box, as behind every other box, the state as the
+        // handler left it.
+        beforeModal();
         endWithErrorBox(error, this);
     }
     sync();

@@ -1,6 +1,9 @@
 #include "shell/frm_splash.h"
 
+#include <utility>
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/picture_box.h"
@@ -13,16 +16,31 @@ constexpr int ClientHeight = 4170;
 constexpr int PictureWidth = 6615;
 constexpr int PictureHeight = 4215;
 
-// The picture box: a click on it closes the splash.
+// The picture box: a click on it closes the splash. A click is the left
+// button pressed on the picture and released over it; other buttons, and a
+// press dragged off the splash, do nothing.
 class PicSplash final : public PictureBox {
 public:
     explicit PicSplash(QDialog* splash) : PictureBox(splash), splash_(splash) {}
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { splash_->accept(); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            pressed_ = true;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || !std::exchange(pressed_, false))
+            return;
+        // The picture reaches a little past the client area: only what shows counts.
+        if (splash_->rect().contains(mapTo(splash_, event->position().toPoint())))
+            splash_->accept();
+    }
 
 private:
     QDialog* splash_;
+    bool pressed_ = false;
 };
 
 } // namespace
@@ -37,8 +55,6 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
     picSplash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picSplash->setPicture(QPixmap(QStringLiteral(":/pictures/splash.png")));
 }
-
-void FrmSplash::mousePressEvent(QMouseEvent*) { accept(); }
 
 // The splash has no buttons: Escape and Enter do not dismiss it, only a click
 // or the close box do.

@@ -33,6 +33,7 @@ PlayfieldView::PlayfieldView(const GameState& state, QWidget* parent)
     : QWidget(parent), state_(state), shown_(state)
 {
     setFixedSize(toQRect(framePixels()).size());
+    setFont(formFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

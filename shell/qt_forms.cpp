@@ -1,9 +1,9 @@
 #include "shell/qt_forms.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "game/game.h"
+#include "runtime/qt/message_box.h"
 #include "scores/windows/frm_name.h"
 #include "scores/windows/frm_scores.h"
 #include "shell/frm_cheat.h"
@@ -20,8 +20,7 @@ void QtForms::MsgBox(const std::string& prompt, const std::string& title)
     window_->beforeModal();
     QString text = QString::fromStdString(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, window_);
-    box.exec();
+    showMessageBox(QMessageBox::NoIcon, QString::fromStdString(title), text, window_);
 }
 
 std::optional<std::string> QtForms::ShowName()

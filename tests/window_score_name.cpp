@@ -46,8 +46,8 @@ class NameDialog : public QObject {
 
 private slots:
     // The dialog as it opens: caption, size, a taskbar button, the text box
-    // and OK where they belong, the text box empty and focused, OK the
-    // default and next in the tab order.
+    // and OK where they belong, the text box empty, asking for a name, and
+    // focused, OK the default and next in the tab order.
     void opensLaidOutWithTheFocusInTheTextBox()
     {
         std::optional<std::string> answer;
@@ -61,6 +61,8 @@ private slots:
 
             QCOMPARE(c.txtName->geometry(), QRect(8, 8, 249, 25));
             QVERIFY(c.txtName->text().isEmpty());
+            // Title bars cut the long caption; the empty box says it too.
+            QCOMPARE(c.txtName->placeholderText(), QStringLiteral("Type in your name"));
             QCOMPARE(c.cmdOK->geometry(), QRect(264, 8, 41, 25));
             QCOMPARE(c.cmdOK->text(), QStringLiteral("OK"));
             QVERIFY(c.cmdOK->isDefault());

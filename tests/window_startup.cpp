@@ -92,6 +92,46 @@ private slots:
         QCOMPARE(help, (QStringList{"&Help|F1", "&About|", "-", "&Cheat!|Ctrl+C"}));
     }
 
+    // Only a click closes the splash: the left button pressed and released
+    // over it. Other buttons, a press alone and a press released off the
+    // splash leave it up.
+    void onlyALeftClickClosesTheSplash_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("left click") << "press left, release left" << true;
+        QTest::newRow("left press alone") << "press left" << false;
+        QTest::newRow("right click") << "press right, release right" << false;
+        QTest::newRow("middle click") << "press middle, release middle" << false;
+        QTest::newRow("left released off the splash") << "press left, release left off" << false;
+        QTest::newRow("released without a press") << "release left" << false;
+        QTest::newRow("left click after a right press") << "press right, press left, release left" << true;
+    }
+    void onlyALeftClickClosesTheSplash()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, closes);
+        FrmSplash splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QWidget* picture = splash.childAt(100, 100);
+        QVERIFY(picture);
+        for (const QString& step : input.split(QStringLiteral(", "))) {
+            const QStringList words = step.split(u' ');
+            const Qt::MouseButton button = words[1] == "left" ? Qt::LeftButton
+                : words[1] == "right"                         ? Qt::RightButton
+                                                              : Qt::MiddleButton;
+            // Off the splash: past its right edge, where the picture no longer shows.
+            const QPoint at = words.size() > 2 ? QPoint(splash.width() + 1, 100) : QPoint(100, 100);
+            if (words[0] == "press")
+                QTest::mousePress(picture, button, {}, at);
+            else
+                QTest::mouseRelease(picture, button, {}, at);
+        }
+        QCOMPARE(splash.isVisible(), !closes);
+        QCOMPARE(splash.result() == QDialog::Accepted, closes);
+    }
+
     // Closing the splash with its close box starts the game just the same.
     void closeBoxOpensGame()
     {

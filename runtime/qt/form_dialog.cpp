@@ -9,6 +9,7 @@ FormDialog::FormDialog(QWidget* parent, int clientWidthTwips, int clientHeightTw
 {
     applyFormStyle(this, taskbarButton);
     setClientSize(this, clientWidthTwips, clientHeightTwips);
+    setFont(formFont());
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event)

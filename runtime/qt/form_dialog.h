@@ -4,9 +4,9 @@
 
 class QKeyEvent;
 
-// A modal window of the game: the look every window shares, and no Escape
-// key. None of the game's dialogs has a cancel button; only its own button or
-// the close box closes it.
+// A modal window of the game: the look every window shares, the windows'
+// font, and no Escape key. None of the game's dialogs has a cancel button;
+// only its own button or the close box closes it.
 class FormDialog : public QDialog {
 public:
     FormDialog(QWidget* parent, int clientWidthTwips, int clientHeightTwips, bool taskbarButton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -12,6 +13,9 @@ class QWidget;
 int px(int twips);
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
+// The one font of the game's own windows and of the playfield's texts.
+QFont formFont();
+
 // Sets up a top-level window. A window without a taskbar button is made a
 // tool window, which desktops keep off their taskbars.
 void applyFormStyle(QWidget* window, bool taskbarButton);
@@ -20,5 +24,6 @@ void applyFormStyle(QWidget* window, bool taskbarButton);
 // or the main window's part below its menu bar.
 void setClientSize(QWidget* client, int widthTwips, int heightTwips);
 
-// Shows a window that applyFormStyle set up, centred on its screen.
+// Centres a window that applyFormStyle set up on its screen, by the frame
+// a window manager gives it once that frame is there.
 void centreOnScreen(QWidget* window);

@@ -11,7 +11,7 @@ constexpr int ClientWidth = 4695;
 constexpr int ClientHeight = 615;
 } // namespace
 
-FrmName::FrmName(QWidget* parent) : ScoreDialog(parent, ClientWidth, ClientHeight, true)
+FrmName::FrmName(QWidget* parent) : FormDialog(parent, ClientWidth, ClientHeight, true)
 {
     setWindowTitle(QStringLiteral("You got a high score! Type in your name..."));
 
@@ -20,6 +20,9 @@ FrmName::FrmName(QWidget* parent) : ScoreDialog(parent, ClientWidth, ClientHeigh
     txtName->setGeometry(pxRect(120, 120, 3735, 375));
     // The toolkit's own limit, which the score file's reader is sized for.
     txtName->setMaxLength(LongestScoreName);
+    // Window managers cut the caption short in a title bar this narrow: the
+    // empty box asks for the name itself.
+    txtName->setPlaceholderText(QStringLiteral("Type in your name"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "scores/windows/score_dialog.h"
+#include "runtime/qt/form_dialog.h"
 
 class QLineEdit;
 class QPushButton;
 
 // The name dialog frmName, asked after a result enters the high-score table.
-class FrmName final : public ScoreDialog {
+class FrmName final : public FormDialog {
 public:
     // Shows a new dialog modally: the typed text (UTF-8) when OK or Enter
     // closes it, nullopt when its close box does.

@@ -42,7 +42,7 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 } // namespace
 
 FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
-    : ScoreDialog(parent, ClientWidth, ClientHeight, false), s(s), files(files)
+    : FormDialog(parent, ClientWidth, ClientHeight, false), s(s), files(files)
 {
     setWindowTitle(QStringLiteral("High Scores"));
     const QColor lightYellow = bgr(0x00C0FFFF);

@@ -2,14 +2,14 @@
 
 #include "game/game_state.h"
 #include "runtime/text_file.h"
-#include "scores/windows/score_dialog.h"
+#include "runtime/qt/form_dialog.h"
 
 class QLabel;
 class QPushButton;
 
 // The score window frmScores: the five entries of the high-score table, read
 // from the file as it opens, with Erase to clear them.
-class FrmScores final : public ScoreDialog {
+class FrmScores final : public FormDialog {
 public:
     // Creates the window, runs its Load and shows it modally until it is
     // closed.

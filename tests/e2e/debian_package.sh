@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPack builds a Debian package holding the installed files, with the
-# dependencies that the game's shared libraries call for.
+# dependencies that the game's shared libraries call for and the font of its
+# windows.
 source "$(dirname "$0")/session.sh"
 
 step build
@@ -14,8 +15,8 @@ step control
 [ "$(dpkg-deb -f "$deb" Package)" = skitterfall ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section: $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+    [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] || fail "Depends lacks $library: $depends"
 done
 
 step contents

@@ -13,6 +13,7 @@ test_name=e2e_$(basename "$0" .sh)
 current_step=start
 session=$(mktemp -d "${TMPDIR:-/tmp}/skitterfall-e2e.XXXXXX")
 x_pid=
+wm_pid=
 game_pid=
 game_log=$session/game.log
 window_log=$session/windows.log
@@ -50,6 +51,7 @@ end_session() {
     local status=$?
     set +e
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$session"
@@ -102,6 +104,29 @@ start_x() {
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+}
+
+# A window manager on the X server, as a desktop has: openbox, which frames
+# each window with a title bar and announces itself on the root window.
+start_wm() {
+    openbox >"$session/wm.log" 2>&1 &
+    wm_pid=$!
+    wait_until 10 "the window manager" wm_running
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Sets $frame_x, $frame_y, $frame_width and $frame_height to the rectangle
+# a window covers with its frame: the window itself without a window manager.
+window_frame() {
+    local id=$1 info extents left=0 right=0 top=0 bottom=0
+    info=$(xwininfo -id "$id")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    [ -n "$extents" ] && IFS=, read -r left right top bottom <<<"$extents"
+    frame_x=$(($(awk '/Absolute upper-left X/ { print $4 }' <<<"$info") - left))
+    frame_y=$(($(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info") - top))
+    frame_width=$(($(awk '/Width:/ { print $2 }' <<<"$info") + left + right))
+    frame_height=$(($(awk '/Height:/ { print $2 }' <<<"$info") + top + bottom))
 }
 
 # A fresh folder holding the game's eight bitmaps and nothing else.

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Every window comes up centred on the 1024 x 768 screen, by the frame it
+# gets: without a window manager the window itself, under one (openbox) the
+# window with its title bar and borders.
+source "$(dirname "$0")/session.sh"
+
+# Fails unless the frame of the window with this title is centred, to
+# within the half pixel an odd size leaves.
+expect_centred() {
+    local title=$1
+    wait_window "$title"
+    # The window manager frames the window, then the game centres it again.
+    wait_until 5 "\"$title\" centred by its frame" frame_centred "$window"
+}
+
+frame_centred() {
+    window_frame "$1"
+    local dx=$((2 * frame_x + frame_width - 1024)) dy=$((2 * frame_y + frame_height - 768))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+
+start_x
+folder=$(new_play_folder)
+
+for desktop in bare openbox; do
+    [ "$desktop" = bare ] || start_wm
+    start_game "$folder"
+
+    step "$desktop splash"
+    expect_centred "Welcome!"
+    click_at "$window" 200 100
+
+    step "$desktop game"
+    expect_centred "Skitterfall"
+    game=$window
+
+    step "$desktop level select"
+    press_keys "$game" ctrl+c
+    expect_centred "Cheat"
+    type_text "$window" 1
+    press_keys "$window" Return
+    wait_gone "Cheat"
+
+    step "$desktop exit"
+    press_keys "$game" ctrl+q
+    expect_exit 0
+done
