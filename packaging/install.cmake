@@ -48,4 +48,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries the game links decide the dependencies; Qt's X11
 # platform plugin comes with its GUI library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    weston libweston-10-dev qt6-wayland
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev
 )
