@@ -35,7 +35,9 @@ export QT_QPA_PLATFORM=wayland
 # Nothing falls back to an X server.
 unset DISPLAY
 
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 --no-config \
+# Bounded too, so a run killed before it can stop Weston leaves none behind
+# for long.
+timeout --kill-after=5 600 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 --no-config \
     --socket="$WAYLAND_DISPLAY" --modules="$WAYLAND_SEAT" --log="$weston_log" &
 weston_pid=$!
 
