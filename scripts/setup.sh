@@ -14,6 +14,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick
     openbox
+    weston libweston-10-dev qt6-wayland
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev
 )

@@ -1,9 +1,11 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMessageBox>
 
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
+#include "support/while_modal.h"
 
 namespace {
 
@@ -302,6 +304,44 @@ private slots:
 
         QCOMPARE(w.s.intBadType[0], Integer(kind::Free));
         w.release(w.window.playfield(), pointNamed("a"));
+    }
+
+    // A message box that opens in the middle of a drag ends the drag. While
+    // it is open the game window takes no input: the pointer over a bug and a
+    // new press on the bomb hit nothing. Once it is closed, the button still
+    // held drags nothing; only a new press on the bomb does.
+    void messageBoxEndsTheDrag()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        w.placeEnemy(0, kind::Bug, LeftA, BugTop);
+        auto box = [&](const std::function<void()>& whileOpen) {
+            return whileModal<QMessageBox>([&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); },
+                                           [&](QMessageBox&) { whileOpen(); });
+        };
+
+        w.pressBomb();
+        w.moveTo(w.window.playfield(), pointNamed("out"));
+        QVERIFY(box([&] {
+            QVERIFY(!outlineOf(w)->isVisible());
+            w.moveTo(w.window.playfield(), pointNamed("a"));
+        }));
+        w.moveTo(w.window.playfield(), pointNamed("a2"));
+        w.release(w.window.playfield(), pointNamed("a2"));
+        QCOMPARE(w.s.intBadType[0], Integer(kind::Bug));
+
+        QVERIFY(box([&] {
+            w.pressBomb();
+            w.moveTo(w.window.playfield(), pointNamed("a"));
+            w.release(w.window.playfield(), pointNamed("a"));
+        }));
+        QCOMPARE(w.s.intBadType[0], Integer(kind::Bug));
+        QVERIFY(pictures.loads.empty());
+
+        w.pressBomb();
+        w.moveTo(w.window.playfield(), pointNamed("a"));
+        w.release(w.window.playfield(), pointNamed("a"));
+        QCOMPARE(w.s.intBadType[0], Integer(kind::Free));
     }
 };
 

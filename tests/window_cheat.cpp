@@ -9,6 +9,7 @@
 
 #include "shell/frm_cheat.h"
 #include "support/scripted_services.h"
+#include "support/window_active.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ private slots:
             QCOMPARE(c.cmdOK->text(), QStringLiteral("OK"));
             QVERIFY(c.cmdOK->isDefault());
 
-            QVERIFY(QTest::qWaitForWindowActive(c.dialog));
+            QVERIFY(waitForActive(c.dialog));
             QCOMPARE(QApplication::focusWidget(), c.txtCheat);
             QCOMPARE(c.txtCheat->nextInFocusChain(), c.cmdOK);
 
@@ -146,7 +147,7 @@ private slots:
         g.game.frmCheat_Load();
         const GameState open = g.s;
         const bool ran = whileOpen(g, [&](const Controls& c) {
-            QVERIFY(QTest::qWaitForWindowActive(c.dialog));
+            QVERIFY(waitForActive(c.dialog));
             QTest::keyClicks(c.txtCheat, QStringLiteral("a"));
             press(c, how);
             QVERIFY(c.dialog->isVisible());

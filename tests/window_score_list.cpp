@@ -7,6 +7,7 @@
 #include "support/score_table.h"
 #include "support/scripted_services.h"
 #include "support/while_modal.h"
+#include "support/window_active.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ private slots:
             auto* cmdOK = control<QPushButton>(w, QStringLiteral("cmdOK"));
             QVERIFY(cmdOK);
             QVERIFY(cmdOK->isDefault());
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(waitForActive(&w));
             QCOMPARE(QApplication::focusWidget(), cmdOK);
             QCOMPARE(cmdOK->nextInFocusChain(), control<QPushButton>(w, QStringLiteral("cmdErase")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -177,7 +178,7 @@ private slots:
         Scores t;
         bool closed = false;
         const bool ran = t.whileOpen([&](FrmScores& w) {
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(waitForActive(&w));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY(w.isVisible());
             QCOMPARE(QApplication::activeModalWidget(), &w);

@@ -5,6 +5,7 @@
 
 #include "scores/windows/frm_name.h"
 #include "support/while_modal.h"
+#include "support/window_active.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ private slots:
             QCOMPARE(c.cmdOK->text(), QStringLiteral("OK"));
             QVERIFY(c.cmdOK->isDefault());
 
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(waitForActive(&dialog));
             QCOMPARE(QApplication::focusWidget(), c.txtName);
             QCOMPARE(c.txtName->nextInFocusChain(), c.cmdOK);
         });
@@ -97,7 +98,7 @@ private slots:
         std::optional<std::string> answer;
         bool closed = false;
         const bool ran = ask(answer, [&](FrmName& dialog, const Controls& c) {
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(waitForActive(&dialog));
             type(QApplication::focusWidget(), typed);
             if (how == QLatin1String("click"))
                 QTest::mouseClick(c.cmdOK, Qt::LeftButton);
@@ -116,7 +117,7 @@ private slots:
     {
         std::optional<std::string> answer = "not asked";
         const bool ran = ask(answer, [](FrmName& dialog, const Controls& c) {
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(waitForActive(&dialog));
             QTest::keyClicks(c.txtName, QStringLiteral("Ann"));
             QTest::keyClick(c.txtName, Qt::Key_Escape);
             QVERIFY(dialog.isVisible());

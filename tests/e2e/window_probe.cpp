@@ -1,12 +1,19 @@
-// Preloaded into the game by the desktop tests: logs every message box the
-// game shows, one line of class, title and text, to the file named by
-// E2E_WINDOW_LOG. The X server tells the tests a window's title but not what
-// a message box says. The probe only watches; the game runs as it would.
+// Preloaded into the game by the desktop tests: logs, one line each, to the
+// file named by E2E_WINDOW_LOG,
+//   Platform <name>                    the Qt platform the game runs on
+//   QWindow <title> <width>x<height>   a top-level window the window system
+//                                      has mapped, with its client area's size
+//   QMessageBox <title> <text>         a message box the game shows
+// (fields separated by tabs). The X server tells the tests a window's title
+// but not what a message box says, and a Wayland compositor tells other
+// programs nothing about the windows of one. The probe only watches; the game
+// runs as it would.
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -14,23 +21,27 @@ class WindowProbe final : public QObject {
 public:
     WindowProbe(QString path, QObject* parent) : QObject(parent), path_(std::move(path)) {}
 
+    void log(const QString& line)
+    {
+        QFile file(path_);
+        if (file.open(QIODevice::Append))
+            file.write((line + u'\n').toUtf8());
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
             if (auto* box = qobject_cast<QMessageBox*>(watched))
-                log(box->windowTitle() + u'\t' + box->text());
+                log(QStringLiteral("QMessageBox\t%1\t%2").arg(box->windowTitle(), box->text()));
+        // Exposed: the window system shows the window, at the size it has now.
+        if (event->type() == QEvent::Expose)
+            if (auto* window = qobject_cast<QWindow*>(watched); window && window->isTopLevel() && window->isExposed())
+                log(QStringLiteral("QWindow\t%1\t%2x%3").arg(window->title()).arg(window->width()).arg(window->height()));
         return false;
     }
 
 private:
-    void log(const QString& line)
-    {
-        QFile file(path_);
-        if (file.open(QIODevice::Append))
-            file.write(QStringLiteral("QMessageBox\t%1\n").arg(line).toUtf8());
-    }
-
     QString path_;
 };
 
@@ -40,7 +51,9 @@ void installProbe()
     if (path.isEmpty())
         return;
     QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(new WindowProbe(path, app));
+    auto* probe = new WindowProbe(path, app);
+    probe->log(QStringLiteral("Platform\t%1").arg(QGuiApplication::platformName()));
+    app->installEventFilter(probe);
 }
 
 } // namespace

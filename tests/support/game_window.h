@@ -12,6 +12,7 @@
 #include "shell/frm_game.h"
 #include "shell/qt_forms.h"
 #include "support/scripted_services.h"
+#include "support/window_active.h"
 
 // The draws a test queued, then the game's own generator, so that ticks left
 // to run for real never run out of numbers.
@@ -48,7 +49,7 @@ public:
         window.sync();
         window.show();
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!waitForActive(&window))
             QTest::qFail("the main window never became active", __FILE__, __LINE__);
     }
     GameWindow(const GameWindow&) = delete;
