@@ -1,28 +1,38 @@
-# Installing Skitterfall where a desktop expects it: the launcher on the PATH,
-# the game itself out of the way in libexec, its eight bitmaps in the data
-# folder, and the launcher entry, the software-centre metadata and the icon at
-# every size.
-# `cpack -G DEB` packs the same files into a Debian package.
+# Installing Skitterfall where a desktop expects it: the launcher where games
+# go (games/ beside bin/, on a Debian user's PATH), the game itself out of the
+# way in libexec, its eight bitmaps in the data folder, the manual page, the
+# licence and changelog, and the launcher entry, the software-centre metadata
+# and the icon at every size. `cpack -G DEB` packs the same files into a
+# Debian package.
 include(GNUInstallDirs)
 
 set(skitterfall_id io.github.skitterfall)
+set(skitterfall_games_dir games)
 set(skitterfall_libexec_dir ${CMAKE_INSTALL_LIBEXECDIR}/skitterfall)
 set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
 
 # The game links nothing but system libraries: no search path of its own.
 set_target_properties(skitterfall PROPERTIES INSTALL_RPATH "")
 install(TARGETS skitterfall RUNTIME DESTINATION ${skitterfall_libexec_dir})
+# A stripped install (as CPack makes) also drops the compilers' notes, as
+# Debian's own packages do.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${skitterfall_libexec_dir}/$<TARGET_FILE_NAME:skitterfall>\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 install(FILES ${SKITTERFALL_BITMAPS} DESTINATION ${skitterfall_data_dir})
 
 # The game reads its bitmaps and keeps its scores in the folder it starts in,
 # so the launcher starts it in the player's play folder. It finds the game and
 # the bitmaps relative to itself: a staged or relocated install works too.
 file(RELATIVE_PATH skitterfall_launcher_to_game
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/skitterfall/skitterfall)
+    /${skitterfall_games_dir} /${skitterfall_libexec_dir}/skitterfall)
 file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/skitterfall)
+    /${skitterfall_games_dir} /${skitterfall_data_dir})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitterfall_games_dir})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -38,6 +48,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skitterfall)
 set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
+include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Bugs crawl along the ground, flies wobble through the air, clouds drop"

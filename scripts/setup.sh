@@ -17,6 +17,7 @@ packages=(
     weston libweston-10-dev qt6-wayland
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev
+    lintian devscripts man-db groff-base
 )
 
 # Installs the packages that are not installed yet, and says nothing when

@@ -27,3 +27,33 @@ installed=$(cd "$stage" && find . -not -type d -printf '%P\n' | LC_ALL=C sort)
 packed=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$packed" = "$installed" ] || fail "the package holds other files than the install:
 $(diff <(echo "$installed") <(echo "$packed"))"
+
+# Lintian holds the package to Debian's policy: any error or warning fails,
+# and in a hardened build so does any hardening tag, even an informational
+# one. Everything it says is shown.
+step lintian
+lintian --info --pedantic "$deb" >"$session/lintian.log" 2>&1 || true
+cat "$session/lintian.log"
+grep -q '^[EW]: ' "$session/lintian.log" && fail "lintian has errors or warnings"
+[ "$SKITTERFALL_HARDENING" = 1 ] && grep -q ' hardening-' "$session/lintian.log" \
+    && fail "lintian finds the game less hardened than a Debian package"
+
+[ "$SKITTERFALL_HARDENING" = 1 ] || exit 0
+
+# The packaged game is built as Debian builds its packages. Debian 12's C
+# library starts programs from files without the control-flow marking, so
+# the linked program never carries it: that the game's own code is built
+# for it shows in the landing instruction at the start of its functions.
+step hardening
+dpkg-deb -x "$deb" "$session/unpacked"
+game=$session/unpacked/usr/libexec/skitterfall/skitterfall
+hardening-check --nocfprotection "$game" || fail "hardening-check refuses the packaged game"
+# The packaged copy is stripped: the build's own names the functions.
+objdump -d --no-show-raw-insn "$SKITTERFALL" | grep -A1 '<main>:' | grep -q endbr64 \
+    || fail "the game's code is not built for control-flow protection"
+# Stack-clash probes appear only in frames larger than a page, which the game
+# does not have, so the compiler's command lines show that protection.
+commands=$SKITTERFALL_BUILD/compile_commands.json
+unhardened=$(grep '"command"' "$commands" | grep -v -- '-D_FORTIFY_SOURCE=2 .*-fstack-protector-strong -fstack-clash-protection -fcf-protection' || true)
+[ -z "$unhardened" ] || fail "files built without the hardening flags:
+$unhardened"

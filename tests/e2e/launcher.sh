@@ -5,7 +5,7 @@
 source "$(dirname "$0")/session.sh"
 
 stage=$(stage_install)
-launcher=$stage/usr/bin/skitterfall
+launcher=$stage/usr/games/skitterfall
 start_x
 
 # Starts the launcher, checks the game runs in the folder with every bitmap,

@@ -9,10 +9,13 @@ id=io.github.skitterfall
 icon_sizes="16 22 24 32 48 64 128 256"
 
 step files
-expected="usr/bin/skitterfall
+expected="usr/games/skitterfall
 usr/libexec/skitterfall/skitterfall
 usr/share/applications/$id.desktop
+usr/share/doc/skitterfall/changelog.gz
+usr/share/doc/skitterfall/copyright
 $(for size in $icon_sizes; do echo "usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done | LC_ALL=C sort)
+usr/share/man/man6/skitterfall.6.gz
 usr/share/metainfo/$id.metainfo.xml
 usr/share/skitterfall/boss1.bmp
 usr/share/skitterfall/boss2.bmp
@@ -27,7 +30,7 @@ installed=$(cd "$stage" && find . -not -type d -printf '%P\n' | LC_ALL=C sort)
 $(diff <(echo "$expected") <(echo "$installed"))"
 
 step programs
-[ -x "$usr/bin/skitterfall" ] || fail "the launcher is not executable"
+[ -x "$usr/games/skitterfall" ] || fail "the launcher is not executable"
 readelf -h "$usr/libexec/skitterfall/skitterfall" 2>/dev/null | grep -qE 'Type: +(EXEC|DYN)' \
     || fail "the installed game is no executable"
 ! readelf -d "$usr/libexec/skitterfall/skitterfall" | grep -qE 'RPATH|RUNPATH' \
