@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The game answers --help and --version, and refuses any other argument,
+# without a display and without loading a platform plugin, directly and
+# through the installed launcher; its manual page renders without a warning.
+source "$(dirname "$0")/session.sh"
+
+# No window system at all, and Qt would say if it loaded any plugin.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export QT_DEBUG_PLUGINS=1
+version=$SKITTERFALL_VERSION
+stage=$(stage_install)
+launcher=$stage/usr/games/skitterfall
+export HOME=$session/home
+unset XDG_DATA_HOME
+
+# Runs a program with arguments; sets $status, $out and $err.
+run() {
+    status=0
+    timeout 10 "$@" >"$session/out" 2>"$session/err" || status=$?
+    out=$(cat "$session/out")
+    err=$(cat "$session/err")
+}
+
+# Checks the answer to a command line: the status, and what stdout and
+# stderr hold (a line of stderr naming the refused argument, then the usage).
+expect() {
+    local what=$1 want_status=$2 want_out=$3 want_err=$4
+    [ "$status" -eq "$want_status" ] || fail "$what: status $status, not $want_status (stderr: $err)"
+    [ "$out" = "$want_out" ] || fail "$what: stdout is
+$out"
+    [ "$err" = "$want_err" ] || fail "$what: stderr is
+$err"
+}
+
+step options
+for program in "$SKITTERFALL" "$launcher"; do
+    run "$program" --help
+    expect "$program --help" 0 "$out" ""
+    usage=$out
+    [[ "$usage" == "Usage: skitterfall [--help | --version]"* ]] || fail "the usage starts: ${usage%%$'\n'*}"
+    run "$program" --version
+    expect "$program --version" 0 "Skitterfall $version" ""
+    # argument               the line before the usage on stderr
+    while IFS='|' read -r arguments refused; do
+        read -ra words <<<"$arguments"
+        run "$program" "${words[@]}"
+        expect "$program $arguments" 2 "" "skitterfall: $refused
+$usage"
+    done <<'CASES'
+--bogus|unknown option '--bogus'
+-h|unknown option '-h'
+-platform offscreen|unknown option '-platform'
+--|unknown option '--'
+Scores.dat|unexpected argument 'Scores.dat'
+--help --version|unexpected argument '--version'
+--version extra|unexpected argument 'extra'
+CASES
+done
+
+# The manual page as installed, rendered as man shows it: any warning of
+# groff or man fails.
+step manual
+page=$stage/usr/share/man/man6/skitterfall.6.gz
+gzip -t "$page" || fail "the manual page is not compressed"
+LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$session/manual" 2>"$session/man.err"
+[ ! -s "$session/man.err" ] || fail "man warns: $(cat "$session/man.err")"
+grep -q '^SKITTERFALL(6) ' "$session/manual" || fail "the manual page is not skitterfall(6)"
+for option in --help --version; do
+    grep -qE "^ +$option" "$session/manual" || fail "the manual page does not describe $option"
+done
+for section in "HOW TO PLAY" "EXIT STATUS" FILES; do
+    grep -qx "$section" "$session/manual" || fail "the manual page has no $section"
+done
+grep -q 'Scores.dat' "$session/manual" || fail "the manual page does not say where Scores.dat is"
