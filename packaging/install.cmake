@@ -34,8 +34,17 @@ file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitterfall_games_dir})
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry starts the launcher by its full path: a Debian user's PATH
+# gets the games folder from the login shell's profile, which not every
+# desktop session reads, and root's never has it. The path is known only when
+# the install runs (`--prefix`, CPack's own prefix), so the entry is written
+# then.
+set(skitterfall_entry ${CMAKE_BINARY_DIR}/packaging/install/${skitterfall_id}.desktop)
+install(CODE "
+    set(skitterfall_launcher \"\${CMAKE_INSTALL_PREFIX}/${skitterfall_games_dir}/skitterfall\")
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in\" \"${skitterfall_entry}\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+        TYPE FILE FILES \"${skitterfall_entry}\")")
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${SKITTERFALL_ICON_SIZES})

@@ -49,7 +49,8 @@ done
 step desktop_entry
 entry=$usr/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
-grep -qx "Exec=skitterfall" "$entry" || fail "the entry does not start the launcher"
+# By its full path, which holds however the desktop session sets PATH.
+grep -qx "Exec=/usr/games/skitterfall" "$entry" || fail "the entry does not start the launcher: $(grep ^Exec= "$entry")"
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the installed icon"
 
 step metainfo
