@@ -122,14 +122,14 @@ private slots:
         put(QStringLiteral("Scores.dat"), content);
         QtTextFiles files;
         const int limit = content.size() > 4000 ? 5000 : 10;
-        QCOMPARE(toList(files.ReadLines("Scores.dat", maxLines, limit)), lines);
+        QCOMPARE(toList(files.ReadLines("Scores.dat", maxLines, limit, 1 << 20)), lines);
     }
 
     void missingFileCannotBeRead()
     {
         InFolder folder;
         QtTextFiles files;
-        QVERIFY(!files.ReadLines("Scores.dat", 5, 100).has_value());
+        QVERIFY(!files.ReadLines("Scores.dat", 5, 100, 1 << 20).has_value());
     }
 
     // A file of gigabytes after its first lines gives those lines without
@@ -144,7 +144,7 @@ private slots:
             QVERIFY(file.resize(qint64(6) << 30));
         }
         QtTextFiles files;
-        QCOMPARE(toList(files.ReadLines("Scores.dat", 5, 100)), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(toList(files.ReadLines("Scores.dat", 5, 100, 1 << 20)), (QStringList{"1", "2", "3", "4", "5"}));
     }
 
     // A save replaces the whole file with exactly the bytes given, and

@@ -3,11 +3,23 @@
 // on, the file on disk keeps every byte it had and nothing is left beside it,
 // and the table holds what the rules say (the old table read back, or the
 // new one when the file cannot be read either). Permissions are tried as a
-// user they stop, also when the tests run as root.
+// user they stop, also when the tests run as root. Then what a hostile play
+// folder puts in the file's place (a FIFO, a device, a socket, a huge file),
+// each in a child that must be done within seconds; a byte-order mark; saves
+// killed half-way; and two games saving at once.
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "real_game.h"
 #include "support/play_folder.h"
@@ -16,12 +28,15 @@
 
 namespace {
 
-enum class Fault { FolderInItsPlace, Unreadable, ReadOnlyFile, ReadOnlyFolder, SaveFailsHalfWay };
+enum class Fault { FolderInItsPlace, Unreadable, ReadOnlyFile, ReadOnlyFolderAndFile, SaveFailsHalfWay };
 enum class Action { LostGame, Erase };
 
 const QString OldTable = QStringLiteral("Ann 12/85, Bob 3/40, 0/0, 0/0, 0/0");
 const QString EmptyTable = QStringLiteral("0/0, 0/0, 0/0, 0/0, 0/0");
 const QString NewResult = QStringLiteral("Nina 1/59, 0/0, 0/0, 0/0, 0/0");
+const QString OldAndNewResult = QStringLiteral("Ann 12/85, Bob 3/40, Nina 1/59, 0/0, 0/0");
+const QByteArray OldAndNewFile = "\"Ann\",12,85\r\n\"Bob\",3,40\r\n\"Nina\",1,59\r\n\"\",0,0\r\n\"\",0,0\r\n";
+const QByteArray EmptyFile = "\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n";
 
 QStringList bitmapsAnd(const QString& name)
 {
@@ -47,7 +62,8 @@ void makeFault(Fault fault, const QString& folder)
         if (QFile(file).open(QIODevice::WriteOnly | QIODevice::Append))
             skipUnprivileged("this user writes a file of mode 400");
         return;
-    case Fault::ReadOnlyFolder: {
+    case Fault::ReadOnlyFolderAndFile: {
+        QFile::setPermissions(file, QFileDevice::ReadOwner);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
         if (probe.open(QIODevice::WriteOnly)) {
@@ -90,9 +106,8 @@ void erase(RealGame& g)
     ReadScoreTable(g.s, g.files);
 }
 
-void play(Fault fault, Action action, const QString& folder, const QString& tableAfter)
+void playAndCheck(Action action, const QString& tableAfter)
 {
-    makeFault(fault, folder);
     RealGame g;
     g.game.Load();
     if (action == Action::LostGame) {
@@ -108,9 +123,110 @@ void play(Fault fault, Action action, const QString& folder, const QString& tabl
         g.game.timGame_Timer();
 }
 
+void play(Fault fault, Action action, const QString& folder, const QString& tableAfter)
+{
+    makeFault(fault, folder);
+    playAndCheck(action, tableAfter);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// What a hostile play folder puts in the score file's place; a link leads
+// to something in another folder.
+enum class Hostile { Fifo, Socket, LinkToFifo, LinkToNullDevice, LinkToZeroDevice, LinkToFolder };
+
+// A device node of the test's own, never the machine's: false, with the
+// reason, when this user or this file system allows none.
+bool makeDevice(const QString& path, dev_t device, QString& why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (mknod(name.constData(), S_IFCHR | 0666, device) != 0) {
+        why = QStringLiteral("mknod is not permitted here: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        why = QStringLiteral("the temporary folder's file system opens no devices");
+        return false;
+    }
+    close(fd);
+    return true;
+}
+
+bool makeSocket(const QString& path, QString& why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path)) {
+        why = QStringLiteral("the temporary folder's path is too long for a socket");
+        return false;
+    }
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    if (!bound)
+        why = QStringLiteral("no socket could be made");
+    return bound;
+}
+
+bool makeHostile(Hostile what, const QString& file, const QString& elsewhere, QString& why)
+{
+    const QString target = QDir(elsewhere).filePath(QStringLiteral("target"));
+    const QByteArray name = QFile::encodeName(file);
+    switch (what) {
+    case Hostile::Fifo: return mkfifo(name.constData(), 0666) == 0;
+    case Hostile::Socket: return makeSocket(file, why);
+    case Hostile::LinkToFifo: return mkfifo(QFile::encodeName(target).constData(), 0666) == 0 && QFile::link(target, file);
+    case Hostile::LinkToNullDevice: return makeDevice(target, makedev(1, 3), why) && QFile::link(target, file);
+    case Hostile::LinkToZeroDevice: return makeDevice(target, makedev(1, 5), why) && QFile::link(target, file);
+    case Hostile::LinkToFolder: return QDir(elsewhere).mkdir(QStringLiteral("target")) && QFile::link(target, file);
+    }
+    return false;
+}
+
+// What lies at a path, through a link: enough to tell that nothing there was
+// replaced or written.
+QString whatIsAt(const QString& path)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("a link to ") + whatIsAt(QFileInfo(path).symLinkTarget());
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(info.st_mode))
+        return QStringLiteral("device %1,%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder of %1 entries").arg(entriesOf(path).size());
+    return QStringLiteral("a file of %1 bytes").arg(info.st_size);
+}
+
+// The bytes this process has read so far, from any file.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Hostile)
 Q_DECLARE_METATYPE(Action)
 
 class ScoreFileFaultsTest : public QObject {
@@ -130,8 +246,9 @@ private slots:
         QTest::newRow("unreadable, erase") << Fault::Unreadable << Action::Erase << EmptyTable;
         QTest::newRow("read-only file, lost game") << Fault::ReadOnlyFile << Action::LostGame << OldTable;
         QTest::newRow("read-only file, erase") << Fault::ReadOnlyFile << Action::Erase << OldTable;
-        QTest::newRow("read-only folder, lost game") << Fault::ReadOnlyFolder << Action::LostGame << OldTable;
-        QTest::newRow("read-only folder, erase") << Fault::ReadOnlyFolder << Action::Erase << OldTable;
+        QTest::newRow("read-only folder and file, lost game")
+            << Fault::ReadOnlyFolderAndFile << Action::LostGame << OldTable;
+        QTest::newRow("read-only folder and file, erase") << Fault::ReadOnlyFolderAndFile << Action::Erase << OldTable;
         QTest::newRow("save fails half-way, lost game") << Fault::SaveFailsHalfWay << Action::LostGame << OldTable;
         QTest::newRow("save fails half-way, erase") << Fault::SaveFailsHalfWay << Action::Erase << OldTable;
     }
@@ -156,12 +273,219 @@ private slots:
 
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-            bitmapsAnd(QStringLiteral("Scores.dat")));
+        QCOMPARE(entriesOf(folder.path()), bitmapsAnd(QStringLiteral("Scores.dat")));
         if (fault == Fault::FolderInItsPlace)
             QVERIFY(QFileInfo(file).isDir() && QDir(file).isEmpty());
         else
             QCOMPARE(fileBytes(file), TwoResults);
+    }
+
+    // A folder the game may not add a file to, with a score file it may
+    // write: the save writes the file in place.
+    void readOnlyFolderSavesInPlace_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("tableAfter");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::newRow("lost game") << Action::LostGame << OldAndNewResult << OldAndNewFile;
+        QTest::newRow("erase") << Action::Erase << EmptyTable << EmptyFile;
+    }
+
+    void readOnlyFolderSavesInPlace()
+    {
+        QFETCH(Action, action);
+        QFETCH(QString, tableAfter);
+        QFETCH(QByteArray, fileAfter);
+        PlayFolder folder;
+        const QString file = folder.file(QStringLiteral("Scores.dat"));
+        writeFile(file, TwoResults);
+
+        runUnprivileged(folder.path(), [&] {
+            makeFault(Fault::ReadOnlyFolderAndFile, folder.path());
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            playAndCheck(action, tableAfter);
+        });
+        if (QTest::currentTestFailed())
+            return;
+
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(entriesOf(folder.path()), bitmapsAnd(QStringLiteral("Scores.dat")));
+        QCOMPARE(fileBytes(file), fileAfter);
+    }
+
+    // Something in the file's place that is no regular file, directly or
+    // behind a link: it is neither read nor written nor replaced, the game
+    // is done in moments and keeps its table in memory, as for a file it
+    // cannot read or write. A link to a null device thus switches saving
+    // off. The devices are nodes made for the test, and the game runs as
+    // the test's user (root, on the build machine, whom no mode stops).
+    void notARegularFile_data()
+    {
+        QTest::addColumn<Hostile>("what");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("tableAfter");
+        const std::pair<const char*, Hostile> cases[] = {
+            {"FIFO", Hostile::Fifo},
+            {"socket", Hostile::Socket},
+            {"link to a FIFO", Hostile::LinkToFifo},
+            {"link to a null device", Hostile::LinkToNullDevice},
+            {"link to a zero device", Hostile::LinkToZeroDevice},
+            {"link to a folder", Hostile::LinkToFolder},
+        };
+        for (const auto& [name, what] : cases) {
+            QTest::addRow("%s, lost game", name) << what << Action::LostGame << NewResult;
+            QTest::addRow("%s, erase", name) << what << Action::Erase << EmptyTable;
+        }
+    }
+
+    void notARegularFile()
+    {
+        QFETCH(Hostile, what);
+        QFETCH(Action, action);
+        QFETCH(QString, tableAfter);
+        PlayFolder folder;
+        QTemporaryDir elsewhere;
+        const QString file = folder.file(QStringLiteral("Scores.dat"));
+        QString why = QStringLiteral("it could not be made");
+        if (!makeHostile(what, file, elsewhere.path(), why))
+            QSKIP(qPrintable(why));
+        const QString before = whatIsAt(file);
+        const QStringList elsewhereBefore = entriesOf(elsewhere.path());
+
+        runInChild(20, [&] { playAndCheck(action, tableAfter); });
+
+        QCOMPARE(whatIsAt(file), before);
+        QCOMPARE(entriesOf(folder.path()), bitmapsAnd(QStringLiteral("Scores.dat")));
+        QCOMPARE(entriesOf(elsewhere.path()), elsewhereBefore);
+    }
+
+    // A byte-order mark before the first record, as some editors write
+    // one: the file reads as it would without it, and the next save
+    // writes the table without one.
+    void byteOrderMarkIsSkipped()
+    {
+        PlayFolder folder;
+        const QString file = folder.file(QStringLiteral("Scores.dat"));
+        writeFile(file, "\xEF\xBB\xBF" + TwoResults);
+        RealGame g;
+        g.game.Load();
+        QCOMPARE(scoreTable(g.s), OldTable);
+        loseAGame(g);
+        QCOMPARE(scoreTable(g.s), OldAndNewResult);
+        QCOMPARE(fileBytes(file), OldAndNewFile);
+    }
+
+    // A sparse file of gigabytes after two records: no more than the
+    // reader's few MiB of it are read, so the game starts at once, and the
+    // entries past them keep their values.
+    void hugeFileIsReadOnlyInPart()
+    {
+        PlayFolder folder;
+        QFile file(folder.file(QStringLiteral("Scores.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(TwoResults.left(TwoResults.indexOf("\"\"")));
+        QVERIFY(file.resize(qint64(2) << 30));
+        file.close();
+
+        runInChild(20, [] {
+            const qint64 before = bytesRead();
+            RealGame g;
+            g.game.Load();
+            const qint64 read = bytesRead() - before;
+            QVERIFY2(before >= 0 && read < (qint64(8) << 20), qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+            QCOMPARE(scoreTable(g.s), OldTable);
+        });
+    }
+
+    // Saves killed while they write the new table: the old one stays whole,
+    // with one work file beside it at most, and the next save that runs
+    // through leaves the table alone in the folder.
+    void killedSavesLeaveOneWorkFileAtMost()
+    {
+        PlayFolder folder;
+        const QString file = folder.file(QStringLiteral("Scores.dat"));
+        writeFile(file, TwoResults);
+        const QStringList alone = bitmapsAnd(QStringLiteral("Scores.dat"));
+        for (int kill = 0; kill < 3; ++kill) {
+            std::fflush(stdout);
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // The file size limit's signal ends the save part-way.
+                alarm(10);
+                const rlimit noCore{0, 0};
+                setrlimit(RLIMIT_CORE, &noCore);
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = 20;
+                setrlimit(RLIMIT_FSIZE, &limit);
+                RealGame g;
+                g.game.Load();
+                loseAGame(g);
+                _exit(0);
+            }
+            int status = 0;
+            QVERIFY(waitpid(child, &status, 0) == child);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed part-way");
+            QCOMPARE(fileBytes(file), TwoResults);
+            const QStringList entries = entriesOf(folder.path());
+            QVERIFY2(entries.size() <= alone.size() + 1, qPrintable(entries.join(' ')));
+        }
+        RealGame g;
+        g.game.Load();
+        loseAGame(g);
+        QCOMPARE(scoreTable(g.s), OldAndNewResult);
+        QCOMPARE(fileBytes(file), OldAndNewFile);
+        QCOMPARE(entriesOf(folder.path()), alone);
+    }
+
+    // Two games saving again and again at once take turns: every read in
+    // between finds the one's whole table or the other's, every save goes
+    // through, and no work file stays.
+    void twoGamesSavingAtOnce()
+    {
+        PlayFolder folder;
+        const QString file = folder.file(QStringLiteral("Scores.dat"));
+        const QByteArray tables[] = {QByteArray("\"A\",1,1\r\n").repeated(5), QByteArray("\"B\",2,2\r\n").repeated(5)};
+        writeFile(file, tables[0]);
+        std::fflush(stdout);
+        pid_t savers[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            savers[i] = fork();
+            QVERIFY(savers[i] >= 0);
+            if (savers[i] == 0) {
+                alarm(60);
+                QtTextFiles files;
+                for (int save = 0; save < 200; ++save) {
+                    if (!files.Write("Scores.dat", tables[i].toStdString()))
+                        _exit(1);
+                }
+                _exit(0);
+            }
+        }
+        int reads = 0;
+        QByteArray broken;
+        int done = 0;
+        int failures = 0;
+        while (done < 2) {
+            const QByteArray bytes = fileBytes(file);
+            if (bytes != tables[0] && bytes != tables[1] && broken.isEmpty())
+                broken = bytes.isEmpty() ? QByteArray("(nothing)") : bytes;
+            ++reads;
+            for (pid_t& saver : savers) {
+                int status = 0;
+                if (saver > 0 && waitpid(saver, &status, WNOHANG) == saver) {
+                    saver = 0;
+                    ++done;
+                    failures += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+                }
+            }
+        }
+        QVERIFY2(broken.isEmpty(), broken.constData());
+        QCOMPARE(failures, 0);
+        QVERIFY(reads > 1);
+        QCOMPARE(entriesOf(folder.path()), bitmapsAnd(QStringLiteral("Scores.dat")));
     }
 };
 
