@@ -16,11 +16,14 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "hostile_files.h"
+#include "killed_at.h"
 #include "real_game.h"
 #include "support/play_folder.h"
 #include "support/score_table.h"
@@ -129,51 +132,9 @@ void play(Fault fault, Action action, const QString& folder, const QString& tabl
     playAndCheck(action, tableAfter);
 }
 
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
 // What a hostile play folder puts in the score file's place; a link leads
 // to something in another folder.
 enum class Hostile { Fifo, Socket, LinkToFifo, LinkToNullDevice, LinkToZeroDevice, LinkToFolder };
-
-// A device node of the test's own, never the machine's: false, with the
-// reason, when this user or this file system allows none.
-bool makeDevice(const QString& path, dev_t device, QString& why)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (mknod(name.constData(), S_IFCHR | 0666, device) != 0) {
-        why = QStringLiteral("mknod is not permitted here: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) {
-        why = QStringLiteral("the temporary folder's file system opens no devices");
-        return false;
-    }
-    close(fd);
-    return true;
-}
-
-bool makeSocket(const QString& path, QString& why)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.size() >= qsizetype(sizeof address.sun_path)) {
-        why = QStringLiteral("the temporary folder's path is too long for a socket");
-        return false;
-    }
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    if (!bound)
-        why = QStringLiteral("no socket could be made");
-    return bound;
-}
 
 bool makeHostile(Hostile what, const QString& file, const QString& elsewhere, QString& why)
 {
@@ -188,39 +149,6 @@ bool makeHostile(Hostile what, const QString& file, const QString& elsewhere, QS
     case Hostile::LinkToFolder: return QDir(elsewhere).mkdir(QStringLiteral("target")) && QFile::link(target, file);
     }
     return false;
-}
-
-// What lies at a path, through a link: enough to tell that nothing there was
-// replaced or written.
-QString whatIsAt(const QString& path)
-{
-    struct stat info {};
-    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("nothing");
-    if (S_ISLNK(info.st_mode))
-        return QStringLiteral("a link to ") + whatIsAt(QFileInfo(path).symLinkTarget());
-    if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("a FIFO");
-    if (S_ISSOCK(info.st_mode))
-        return QStringLiteral("a socket");
-    if (S_ISCHR(info.st_mode))
-        return QStringLiteral("device %1,%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("a folder of %1 entries").arg(entriesOf(path).size());
-    return QStringLiteral("a file of %1 bytes").arg(info.st_size);
-}
-
-// The bytes this process has read so far, from any file.
-qint64 bytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return -1;
 }
 
 } // namespace
@@ -397,11 +325,21 @@ private slots:
         });
     }
 
-    // Saves killed while they write the new table: the old one stays whole,
-    // with one work file beside it at most, and the next save that runs
-    // through leaves the table alone in the folder.
+    // Saves killed part-way, at the step that takes the longest (flushing
+    // the new table to the disk) or between writing it and putting it in
+    // place: the old table stays whole, with one work file beside it at
+    // most however often that happens, and the next save that runs through
+    // leaves the table alone in the folder.
+    void killedSavesLeaveOneWorkFileAtMost_data()
+    {
+        QTest::addColumn<QList<long>>("calls");
+        QTest::newRow("killed while flushing") << QList<long>{SYS_fsync, SYS_fdatasync};
+        QTest::newRow("killed before the replace") << QList<long>{SYS_rename, SYS_renameat, SYS_renameat2};
+    }
+
     void killedSavesLeaveOneWorkFileAtMost()
     {
+        QFETCH(QList<long>, calls);
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
@@ -411,23 +349,16 @@ private slots:
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                // The file size limit's signal ends the save part-way.
                 alarm(10);
-                const rlimit noCore{0, 0};
-                setrlimit(RLIMIT_CORE, &noCore);
-                std::signal(SIGXFSZ, SIG_DFL);
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = 20;
-                setrlimit(RLIMIT_FSIZE, &limit);
                 RealGame g;
                 g.game.Load();
+                killAt(calls);
                 loseAGame(g);
                 _exit(0);
             }
             int status = 0;
             QVERIFY(waitpid(child, &status, 0) == child);
-            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed part-way");
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS, "the save was not killed part-way");
             QCOMPARE(fileBytes(file), TwoResults);
             const QStringList entries = entriesOf(folder.path());
             QVERIFY2(entries.size() <= alone.size() + 1, qPrintable(entries.join(' ')));
