@@ -23,6 +23,13 @@ file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The launcher tells of a play folder it cannot make or stock in a message
+# window of its own, kept beside the game.
+add_executable(skitterfall-message ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp)
+target_link_libraries(skitterfall-message PRIVATE Qt6::Widgets)
+set_target_properties(skitterfall-message PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} INSTALL_RPATH "")
+install(TARGETS skitterfall-message RUNTIME DESTINATION ${skitterfall_libexec_dir})
+
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml

@@ -10,6 +10,7 @@ id=io.github.skitterfall
 step files
 expected="usr/bin/skitterfall
 usr/libexec/skitterfall/skitterfall
+usr/libexec/skitterfall/skitterfall-message
 usr/share/applications/$id.desktop
 usr/share/icons/hicolor/32x32/apps/$id.png
 usr/share/metainfo/$id.metainfo.xml
