@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(entriesOf(elsewhere.path()), elsewhereBefore);
     }
 
+    // A score file behind a link, to a folder of its own: it is read, and
+    // saved beside itself, and the link stays a link.
+    void linkToAScoreFileSavesThatFile()
+    {
+        PlayFolder folder;
+        QTemporaryDir elsewhere;
+        const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("scores.txt"));
+        writeFile(target, TwoResults);
+        QVERIFY(QFile::link(target, folder.file(QStringLiteral("Scores.dat"))));
+        RealGame g;
+        g.game.Load();
+        QCOMPARE(scoreTable(g.s), OldTable);
+        loseAGame(g);
+        QCOMPARE(scoreTable(g.s), OldAndNewResult);
+        QCOMPARE(fileBytes(target), OldAndNewFile);
+        QCOMPARE(QFileInfo(folder.file(QStringLiteral("Scores.dat"))).symLinkTarget(), target);
+        QCOMPARE(entriesOf(folder.path()), bitmapsAnd(QStringLiteral("Scores.dat")));
+        QCOMPARE(entriesOf(elsewhere.path()), QStringList{QStringLiteral("scores.txt")});
+    }
+
     // A byte-order mark before the first record, as some editors write
     // one: the file reads as it would without it, and the next save
     // writes the table without one.
