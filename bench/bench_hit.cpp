@@ -26,7 +26,7 @@ private:
 
 class NoFiles final : public TextFiles {
 public:
-    std::optional<std::vector<std::string>> ReadLines(const std::string&, int, int) override
+    std::optional<std::vector<std::string>> ReadLines(const std::string&, int, int, int) override
     {
         throw std::logic_error("a hit read a file");
     }

@@ -14,14 +14,6 @@ set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
 # The game links nothing but system libraries: no search path of its own.
 set_target_properties(skitterfall PROPERTIES INSTALL_RPATH "")
 install(TARGETS skitterfall RUNTIME DESTINATION ${skitterfall_libexec_dir})
-# A stripped install (as CPack makes) also drops the compilers' notes, as
-# Debian's own packages do.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${skitterfall_libexec_dir}/$<TARGET_FILE_NAME:skitterfall>\"
-            COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
 install(FILES ${SKITTERFALL_BITMAPS} DESTINATION ${skitterfall_data_dir})
 
 # The game reads its bitmaps and keeps its scores in the folder it starts in,
@@ -33,6 +25,24 @@ file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
     /${skitterfall_games_dir} /${skitterfall_data_dir})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitterfall_games_dir})
+
+# The launcher tells of a play folder it cannot make or stock in a message
+# window of its own, kept beside the game.
+add_executable(skitterfall-message ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp)
+target_link_libraries(skitterfall-message PRIVATE Qt6::Widgets)
+set_target_properties(skitterfall-message PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} INSTALL_RPATH "")
+install(TARGETS skitterfall-message RUNTIME DESTINATION ${skitterfall_libexec_dir})
+
+# A stripped install (as CPack makes) also drops the compilers' notes from
+# both programs, as Debian's own packages do.
+foreach(program skitterfall skitterfall-message)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${skitterfall_libexec_dir}/$<TARGET_FILE_NAME:${program}>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 
 # The menu entry starts the launcher by its full path: a Debian user's PATH
 # gets the games folder from the login shell's profile, which not every

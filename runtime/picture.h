@@ -16,8 +16,10 @@ struct Picture {
 };
 
 // Loads a picture file by its relative name, reading the file at every call.
-// A missing file is "File not found", one that is no picture "Invalid
-// picture"; both name the file.
+// A missing file is "File not found"; one that is not a regular file (a
+// folder, a FIFO, a device) or cannot be read "Path/File access error"; one
+// that is no picture, or far too large for one, "Invalid picture". Each
+// names the file.
 class Pictures {
 public:
     virtual ~Pictures() = default;

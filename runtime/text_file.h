@@ -8,12 +8,18 @@
 class TextFiles {
 public:
     virtual ~TextFiles() = default;
-    // Up to maxLines lines, without their line ends; a line longer than
-    // maxLineBytes comes back cut to that length plus one byte, so the reader
-    // can tell it was too long. nullopt when the file cannot be opened.
+    // Up to maxLines lines, without their line ends, from no more than the
+    // file's first maxBytes bytes: a line those bytes do not end (unless the
+    // file ends there) is not given, nor anything after it. A line longer
+    // than maxLineBytes comes back cut to that length plus one byte, so the
+    // reader can tell it was too long. nullopt when the file cannot be
+    // opened or is not a regular file.
     virtual std::optional<std::vector<std::string>> ReadLines(const std::string& file, int maxLines,
-                                                              int maxLineBytes) = 0;
+                                                              int maxLineBytes, int maxBytes) = 0;
     // Replaces the whole file with content in one step: after a failure the
-    // file still holds what it held before. false when it could not be written.
+    // file still holds what it held before (only where its folder takes no
+    // new file is a writable file written in place, as a plain save would).
+    // Only a regular file is written or replaced. false when it could not
+    // be written.
     virtual bool Write(const std::string& file, const std::string& content) = 0;
 };

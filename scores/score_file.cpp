@@ -13,6 +13,14 @@ constexpr int Records = 5;
 // A record with the longest name: three UTF-8 bytes per UTF-16 unit at most,
 // two quotes, two commas and two numbers of up to six characters.
 constexpr int LongestRecord = 3 * LongestScoreName + 2 + 2 + 2 * 6;
+// Some editors put a UTF-8 byte-order mark before the first record.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr int LongestLine = int(ByteOrderMark.size()) + LongestRecord;
+// No more of the file is read than this: four MiB, eight times the longest
+// table the game writes (five longest records with their line ends, under
+// half a MiB), so that reading a huge or endless file takes a moment, not
+// minutes. The entries whose lines lie past it keep their values.
+constexpr int LongestFile = 4 << 20;
 
 struct Record {
     std::string name;
@@ -49,7 +57,9 @@ std::optional<Integer> integerField(std::string_view text)
 // about a line that departs from the format is the reader's choice:
 //
 // - Line n of the file is record n, for the first five lines; what follows
-//   them is never read. CR LF, LF and a lone CR all end a line.
+//   them is never read, nor anything past the file's first four MiB. CR LF,
+//   LF and a lone CR all end a line. A UTF-8 byte-order mark at the start
+//   is skipped; the writer never puts one.
 // - A record is taken whole or not at all: when any part of it cannot be read
 //   the entry keeps all three values it had, so a name is never paired with
 //   the level or time of an older result.
@@ -101,12 +111,15 @@ std::string recordLine(const GameState& s, Integer i)
 
 void ReadScoreTable(GameState& s, TextFiles& files)
 {
-    const auto lines = files.ReadLines(s.strFile, Records, LongestRecord);
+    const auto lines = files.ReadLines(s.strFile, Records, LongestLine, LongestFile);
     for (s.intCount = 0; s.intCount <= 4; s.intCount += 1) {
         const auto i = static_cast<std::size_t>(s.intCount.value());
         if (!lines || i >= lines->size())
             continue;
-        if (auto record = parseRecord((*lines)[i])) {
+        std::string_view line = (*lines)[i];
+        if (i == 0 && line.starts_with(ByteOrderMark))
+            line.remove_prefix(ByteOrderMark.size());
+        if (auto record = parseRecord(line)) {
             s.strScoreName[s.intCount] = std::move(record->name);
             s.intScoreLevel[s.intCount] = record->level;
             s.intScoreTime[s.intCount] = record->time;

@@ -156,6 +156,11 @@ private slots:
         QTest::newRow("bytes that are not text") << QByteArray("\xff\xfe\x00\x01\x02,\x80", 7) << kept;
         QTest::newRow("longer than any record the game writes")
             << "\"" + QByteArray(4 * LongestScoreName, 'x') + "\",1,2" << kept;
+        QTest::newRow("a byte-order mark before it") << QByteArray("\xef\xbb\xbf\"Ann\",12,85") << "Ann 12/85";
+        QTest::newRow("a byte-order mark before the longest record")
+            << "\xef\xbb\xbf\"" + QByteArray("\xe2\x82\xac").repeated(LongestScoreName) + "\",-32768,-32768"
+            << QString(LongestScoreName, QChar(0x20ac)) + " -32768/-32768";
+        QTest::newRow("two byte-order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\"Ann\",12,85") << kept;
     }
     void damagedRecordsAreReadOrLeftWhole()
     {
@@ -174,6 +179,24 @@ private slots:
         QCOMPARE(t.readFrom("\"A\",5,50\r\n\"B\",4,40\r\ngarbage\r\n\"D\",2,20\r\n\"E\",1,10\r\n"),
                  QStringLiteral("A 5/50, B 4/40, Old2 52/5, D 2/20, E 1/10"));
         QCOMPARE(t.readFrom("\"X\",9,90\r\n\"Y\",8,80"), QStringLiteral("X 9/90, Y 8/80, Old2 52/5, D 2/20, E 1/10"));
+    }
+
+    // A byte-order mark is skipped at the start of the file only.
+    void byteOrderMarkOnlyAtTheStart()
+    {
+        Table t;
+        QCOMPARE(t.readFrom("\"A\",5,50\r\n\xef\xbb\xbf\"B\",4,40\r\n\"C\",3,30\r\n"),
+                 QStringLiteral("A 5/50, Old1 61/6, C 3/30, Old3 43/4, Old4 34/3"));
+    }
+
+    // Nothing past the file's first four MiB is read: the entries whose
+    // lines lie beyond keep their values.
+    void readsNoMoreThanTheFirstFourMiB()
+    {
+        Table t;
+        const std::string junk(std::size_t(5) << 20, 'x');
+        QCOMPARE(t.readFrom("\"A\",5,50\r\n" + junk + "\r\n\"C\",3,30\r\n"),
+                 QStringLiteral("A 5/50, Old1 61/6, Old2 52/5, Old3 43/4, Old4 34/3"));
     }
 
     // Only the first five lines are read; the next write leaves five.

@@ -90,46 +90,58 @@ class SavedScoreFile : public QObject {
 private slots:
     // CR LF, LF and a lone CR each end a line, a line end across the read's
     // pieces included; a last line needs no line end; an overlong line comes
-    // back cut one byte past the limit; no more lines than asked for.
+    // back cut one byte past the limit; no more lines than asked for; a line
+    // the byte limit cuts is not given.
     void splitsLines_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("maxLines");
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("maxBytes");
 
+        // No byte limit that matters.
+        const int whole = 1 << 20;
         const QString long4095(4095, QLatin1Char('x'));
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << 5 << QStringList{"a", "b"};
-        QTest::newRow("LF") << QByteArray("a\nb\n") << 5 << QStringList{"a", "b"};
-        QTest::newRow("lone CR") << QByteArray("a\rb\r") << 5 << QStringList{"a", "b"};
-        QTest::newRow("mixed, with empty lines") << QByteArray("a\r\r\nb\n\nc") << 5 << QStringList{"a", "", "b", "", "c"};
-        QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << 5 << QStringList{"a", "b"};
-        QTest::newRow("empty file") << QByteArray() << 5 << QStringList{};
-        QTest::newRow("one empty line") << QByteArray("\r\n") << 5 << QStringList{""};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << 5 << QStringList{"a", "b"} << whole;
+        QTest::newRow("LF") << QByteArray("a\nb\n") << 5 << QStringList{"a", "b"} << whole;
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << 5 << QStringList{"a", "b"} << whole;
+        QTest::newRow("mixed, with empty lines")
+            << QByteArray("a\r\r\nb\n\nc") << 5 << QStringList{"a", "", "b", "", "c"} << whole;
+        QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << 5 << QStringList{"a", "b"} << whole;
+        QTest::newRow("empty file") << QByteArray() << 5 << QStringList{} << whole;
+        QTest::newRow("one empty line") << QByteArray("\r\n") << 5 << QStringList{""} << whole;
         QTest::newRow("CR LF split across pieces")
-            << (long4095.toLatin1() + "\r\nb\r\n") << 5 << QStringList{long4095, "b"};
-        QTest::newRow("overlong line cut") << QByteArray("0123456789ABCDEF\r\nb") << 5 << QStringList{"0123456789A", "b"};
-        QTest::newRow("line of exactly the limit") << QByteArray("0123456789\r\nb") << 5 << QStringList{"0123456789", "b"};
+            << (long4095.toLatin1() + "\r\nb\r\n") << 5 << QStringList{long4095, "b"} << whole;
+        QTest::newRow("overlong line cut")
+            << QByteArray("0123456789ABCDEF\r\nb") << 5 << QStringList{"0123456789A", "b"} << whole;
+        QTest::newRow("line of exactly the limit")
+            << QByteArray("0123456789\r\nb") << 5 << QStringList{"0123456789", "b"} << whole;
         QTest::newRow("more lines than asked for") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << 5
-                                                   << QStringList{"1", "2", "3", "4", "5"};
-        QTest::newRow("NUL bytes kept") << QByteArray("a\0b\r\n", 5) << 5 << QStringList{QString::fromLatin1("a\0b", 3)};
+                                                   << QStringList{"1", "2", "3", "4", "5"} << whole;
+        QTest::newRow("NUL bytes kept")
+            << QByteArray("a\0b\r\n", 5) << 5 << QStringList{QString::fromLatin1("a\0b", 3)} << whole;
+        QTest::newRow("line cut by the byte limit") << QByteArray("a\r\nbcdef\r\nc\r\n") << 5 << QStringList{"a"} << 5;
+        QTest::newRow("line ended at the byte limit") << QByteArray("a\r\nbc\r\nd") << 5 << QStringList{"a", "bc"} << 7;
+        QTest::newRow("file ended at the byte limit") << QByteArray("a\r\nbc") << 5 << QStringList{"a", "bc"} << 5;
     }
     void splitsLines()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, maxLines);
         QFETCH(QStringList, lines);
+        QFETCH(int, maxBytes);
         InFolder folder;
         put(QStringLiteral("Scores.dat"), content);
         QtTextFiles files;
         const int limit = content.size() > 4000 ? 5000 : 10;
-        QCOMPARE(toList(files.ReadLines("Scores.dat", maxLines, limit)), lines);
+        QCOMPARE(toList(files.ReadLines("Scores.dat", maxLines, limit, maxBytes)), lines);
     }
 
     void missingFileCannotBeRead()
     {
         InFolder folder;
         QtTextFiles files;
-        QVERIFY(!files.ReadLines("Scores.dat", 5, 100).has_value());
+        QVERIFY(!files.ReadLines("Scores.dat", 5, 100, 1 << 20).has_value());
     }
 
     // A file of gigabytes after its first lines gives those lines without
@@ -144,7 +156,7 @@ private slots:
             QVERIFY(file.resize(qint64(6) << 30));
         }
         QtTextFiles files;
-        QCOMPARE(toList(files.ReadLines("Scores.dat", 5, 100)), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(toList(files.ReadLines("Scores.dat", 5, 100, 1 << 20)), (QStringList{"1", "2", "3", "4", "5"}));
     }
 
     // A save replaces the whole file with exactly the bytes given, and
@@ -176,9 +188,10 @@ private slots:
         QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
     }
 
-    // A folder the game may not write to: the save fails and the old file
-    // stays. (Root may write anywhere, so this can only run for a user.)
-    void readOnlyFolderKeepsTheOldFile()
+    // A folder the game may not add a file to: the save writes the file in
+    // place, leaving nothing beside it. (Root may write anywhere, so this
+    // can only run for a user; the fault tests try it as nobody.)
+    void readOnlyFolderWritesTheFileInPlace()
     {
         InFolder folder;
         put(QStringLiteral("Scores.dat"), OldFile);
@@ -190,8 +203,9 @@ private slots:
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (folderWritable)
             QSKIP("this user may write into a read-only folder");
-        QVERIFY(!written);
-        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), OldFile);
+        QVERIFY(written);
+        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), QByteArray("\"New\",1,1\r\n"));
+        QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
     }
 
     // A loss whose save fails: the table in memory holds the new result,

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installed launcher starts the game in the player's play folder, stocked
 # with the bitmaps it lacks, and leaves what the player already has alone:
-# under $XDG_DATA_HOME when it is set, under ~/.local/share otherwise.
+# under $XDG_DATA_HOME when it is an absolute path, under ~/.local/share
+# otherwise. A play folder it cannot make or stock is told of in a message
+# window, and the launcher fails.
 source "$(dirname "$0")/session.sh"
 
 stage=$(stage_install)
@@ -46,3 +48,36 @@ step home
 export HOME=$session/fresh-home
 unset XDG_DATA_HOME
 play_through_launcher "$HOME/.local/share/skitterfall"
+
+step relative_data_home
+# Relative, and one that looks like an option: both ignored.
+for data_home in relative-data -relative-data; do
+    export HOME=$session/home-$data_home XDG_DATA_HOME=$data_home
+    play_through_launcher "$HOME/.local/share/skitterfall"
+    [ ! -e "$session/$data_home" ] || fail "the launcher made a play folder under $session/$data_home"
+done
+
+# Starts the launcher where it cannot make or stock the play folder: it
+# shows why in a message window, and fails once that is closed.
+#   launcher_gives_up WHY
+launcher_gives_up() {
+    local why=$1
+    start_game "$session" "$launcher"
+    wait_window "Skitterfall"
+    grep -qF "$why" "$game_log" || fail "the launcher says: $(cat "$game_log")"
+    is_not_shown "Welcome!" || fail "the game started"
+    press_keys "$window" Return
+    expect_exit 1
+}
+
+step folder_cannot_be_made
+export HOME=$session/home-blocked XDG_DATA_HOME=$session/blocked
+: >"$XDG_DATA_HOME"
+launcher_gives_up "its play folder $XDG_DATA_HOME/skitterfall cannot be made"
+
+step folder_cannot_be_stocked
+export HOME=$session/home-unstocked XDG_DATA_HOME=$session/unstocked
+mkdir -p "$XDG_DATA_HOME/skitterfall"
+# A link that leads nowhere is no bitmap, and nothing can be copied through it.
+ln -s "$session/nowhere/bug.bmp" "$XDG_DATA_HOME/skitterfall/bug.bmp"
+launcher_gives_up "its pictures cannot be copied into its play folder $XDG_DATA_HOME/skitterfall"

@@ -11,6 +11,7 @@ icon_sizes="16 22 24 32 48 64 128 256"
 step files
 expected="usr/games/skitterfall
 usr/libexec/skitterfall/skitterfall
+usr/libexec/skitterfall/skitterfall-message
 usr/share/applications/$id.desktop
 usr/share/doc/skitterfall/changelog.gz
 usr/share/doc/skitterfall/copyright

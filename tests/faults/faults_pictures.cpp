@@ -1,29 +1,52 @@
-// Each of the eight bitmaps missing, empty or no picture, met in play with
-// the real picture loader: the handler that needs it ends with the runtime's
-// error naming the file, and the score file is not touched.
+// Each of the eight bitmaps missing, empty, no picture, no regular file or
+// far too large, met in play with the real picture loader: the handler that
+// needs it ends with the runtime's error naming the file, within seconds and
+// without reading a huge file, and the score file is not touched.
 #include <QtTest>
 
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include "hostile_files.h"
 #include "real_game.h"
 #include "support/play_folder.h"
+#include "unprivileged.h"
 
 namespace {
 
-enum class Damage { Missing, Empty, Text, CutInHeader };
+enum class Damage { Missing, Empty, Text, CutInHeader, Folder, Fifo, LinkToZeroDevice, Huge };
 
-void damage(const QString& path, Damage how)
+// Ten times what the loader takes at most.
+constexpr qint64 HugeFile = qint64(640) << 20;
+
+// Damages the bitmap at path; a link leads into `elsewhere`. false, with the
+// reason, when this user or this file system cannot make that damage.
+bool damage(const QString& path, Damage how, const QString& elsewhere, QString& why)
 {
     const QByteArray bitmap = fileBytes(path);
     QFile::remove(path);
     switch (how) {
-    case Damage::Missing: return;
-    case Damage::Empty: writeFile(path, {}); return;
-    case Damage::Text: writeFile(path, "This is not a picture.\n"); return;
+    case Damage::Missing: return true;
+    case Damage::Empty: writeFile(path, {}); return true;
+    case Damage::Text: writeFile(path, "This is not a picture.\n"); return true;
     // The 14-byte file header and part of the 40-byte bitmap header.
-    case Damage::CutInHeader: writeFile(path, bitmap.left(40)); return;
+    case Damage::CutInHeader: writeFile(path, bitmap.left(40)); return true;
+    case Damage::Folder: return QDir().mkdir(path);
+    case Damage::Fifo: return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
+    case Damage::LinkToZeroDevice: {
+        const QString node = QDir(elsewhere).filePath(QStringLiteral("zero"));
+        return makeDevice(node, makedev(1, 5), why) && QFile::link(node, path);
     }
+    // The bitmap itself at the start of a sparse file that holds no more.
+    case Damage::Huge: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bitmap) == bitmap.size() && file.resize(HugeFile);
+    }
+    }
+    return false;
 }
 
 // Runs step until a handler raises a runtime error, at most `times` times.
@@ -80,12 +103,19 @@ private slots:
         QTest::addColumn<int>("number");
         const char* files[]
             = {"bug.bmp", "fly.bmp", "cloud.bmp", "boss1.bmp", "bossbomb.bmp", "boss2.bmp", "boss3.bmp", "explode.bmp"};
+        const std::tuple<const char*, Damage, int> damages[] = {
+            {"missing", Damage::Missing, RuntimeError::FileNotFound},
+            {"empty", Damage::Empty, RuntimeError::InvalidPicture},
+            {"text", Damage::Text, RuntimeError::InvalidPicture},
+            {"cut in its header", Damage::CutInHeader, RuntimeError::InvalidPicture},
+            {"a folder", Damage::Folder, RuntimeError::PathFileAccessError},
+            {"a FIFO", Damage::Fifo, RuntimeError::PathFileAccessError},
+            {"a link to a zero device", Damage::LinkToZeroDevice, RuntimeError::PathFileAccessError},
+            {"a sparse file of 640 MiB", Damage::Huge, RuntimeError::InvalidPicture},
+        };
         for (const char* file : files) {
-            QTest::addRow("%s missing", file) << QString(file) << Damage::Missing << int(RuntimeError::FileNotFound);
-            QTest::addRow("%s empty", file) << QString(file) << Damage::Empty << int(RuntimeError::InvalidPicture);
-            QTest::addRow("%s text", file) << QString(file) << Damage::Text << int(RuntimeError::InvalidPicture);
-            QTest::addRow("%s cut in its header", file)
-                << QString(file) << Damage::CutInHeader << int(RuntimeError::InvalidPicture);
+            for (const auto& [name, how, number] : damages)
+                QTest::addRow("%s %s", file, name) << QString(file) << how << number;
         }
     }
 
@@ -95,17 +125,25 @@ private slots:
         QFETCH(Damage, how);
         QFETCH(int, number);
         PlayFolder folder;
+        QTemporaryDir elsewhere;
         writeFile(folder.file("Scores.dat"), TwoResults);
-        damage(folder.file(file), how);
+        QString why = QStringLiteral("it could not be made");
+        if (!damage(folder.file(file), how, elsewhere.path(), why))
+            QSKIP(qPrintable(why));
 
-        RealGame g;
-        g.game.Load();
-        const auto error = playUntilNeeded(g, file);
+        runInChild(20, [&] {
+            const qint64 before = bytesRead();
+            RealGame g;
+            g.game.Load();
+            const auto error = playUntilNeeded(g, file);
+            const qint64 read = bytesRead() - before;
 
-        QVERIFY2(error.has_value(), "the game played on without the picture");
-        QCOMPARE(error->number(), number);
-        QCOMPARE(QString::fromStdString(error->file()), file);
-        QVERIFY(QString::fromStdString(errorBoxText(*error)).contains('"' + file + '"'));
+            QVERIFY2(error.has_value(), "the game played on without the picture");
+            QCOMPARE(error->number(), number);
+            QCOMPARE(QString::fromStdString(error->file()), file);
+            QVERIFY(QString::fromStdString(errorBoxText(*error)).contains('"' + file + '"'));
+            QVERIFY2(before >= 0 && read < (qint64(64) << 20), qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+        });
         QCOMPARE(fileBytes(folder.file("Scores.dat")), TwoResults);
     }
 };

@@ -40,8 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(read[i] == marks[i], "an entry past the file's last line changed");
             continue;
         }
-        // A record as the game writes it, with a plain name, is read as it is.
-        const auto record = parseRecord(file.given[i]);
+        // A record as the game writes it, with a plain name, is read as it
+        // is, after a byte-order mark at the start of the file.
+        std::string line = file.given[i];
+        if (i == 0 && line.starts_with("\xef\xbb\xbf"))
+            line.erase(0, 3);
+        const auto record = parseRecord(line);
         const bool plain = record && record->name.size() <= LongestScoreName
             && std::all_of(record->name.begin(), record->name.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
         if (plain)

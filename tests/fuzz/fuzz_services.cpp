@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::optional<std::vector<std::string>> BytesFile::ReadLines(const std::string&, int maxLines, int maxLineBytes)
+std::optional<std::vector<std::string>> BytesFile::ReadLines(const std::string&, int maxLines, int maxLineBytes,
+                                                             int maxBytes)
 {
     ++reads;
     mostLinesAsked = std::max(mostLinesAsked, maxLines);
@@ -10,10 +11,11 @@ std::optional<std::vector<std::string>> BytesFile::ReadLines(const std::string&,
     std::string line;
     bool started = false;
     const auto longest = static_cast<std::size_t>(maxLineBytes);
-    for (std::size_t i = 0; i < bytes_.size() && lines.size() < static_cast<std::size_t>(maxLines); ++i) {
+    const std::size_t end = std::min(bytes_.size(), static_cast<std::size_t>(maxBytes));
+    for (std::size_t i = 0; i < end && lines.size() < static_cast<std::size_t>(maxLines); ++i) {
         const char c = bytes_[i];
         if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < bytes_.size() && bytes_[i + 1] == '\n')
+            if (c == '\r' && i + 1 < end && bytes_[i + 1] == '\n')
                 ++i;
             lines.push_back(std::move(line));
             line.clear();
@@ -24,7 +26,7 @@ std::optional<std::vector<std::string>> BytesFile::ReadLines(const std::string&,
         if (line.size() <= longest)
             line += c;
     }
-    if (started && lines.size() < static_cast<std::size_t>(maxLines))
+    if (started && end == bytes_.size() && lines.size() < static_cast<std::size_t>(maxLines))
         lines.push_back(std::move(line));
     given = lines;
     return lines;

@@ -19,13 +19,13 @@ inline void require(bool holds, const char* what)
 
 // A score file whose bytes are the fuzz input, split into lines the way the
 // game's file reader splits a file: CR LF, LF or a lone CR end a line, a line
-// longer than asked comes back cut to one byte more, and no more lines than
-// asked are given. It remembers what was asked and what it gave.
+// longer than asked comes back cut to one byte more, no more lines than
+// asked are given, and none that the byte limit cuts. It remembers what was asked and what it gave.
 class BytesFile final : public TextFiles {
 public:
     explicit BytesFile(std::string bytes) : bytes_(std::move(bytes)) { }
 
-    std::optional<std::vector<std::string>> ReadLines(const std::string&, int maxLines, int maxLineBytes) override;
+    std::optional<std::vector<std::string>> ReadLines(const std::string&, int maxLines, int maxLineBytes, int maxBytes) override;
     bool Write(const std::string&, const std::string& content) override;
 
     const std::string& bytes() const { return bytes_; }

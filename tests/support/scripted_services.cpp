@@ -57,21 +57,25 @@ Picture ScriptedPictures::LoadPicture(const std::string& file)
 }
 
 std::optional<std::vector<std::string>> MemoryFiles::ReadLines(const std::string& file, int maxLines,
-                                                               int maxLineBytes)
+                                                               int maxLineBytes, int maxBytes)
 {
     ++reads;
     const auto found = files.find(file);
     if (found == files.end() || unreadable.count(file))
         return std::nullopt;
     std::vector<std::string> lines;
-    const std::string& text = found->second;
+    const std::string_view text = std::string_view(found->second).substr(0, static_cast<std::size_t>(maxBytes));
+    const bool cut = text.size() < found->second.size();
     std::size_t at = 0;
-    // CR LF, LF and a lone CR each end a line, as in the real files.
+    // CR LF, LF and a lone CR each end a line, as in the real files; a line
+    // that maxBytes cuts is not given.
     while (at < text.size() && static_cast<int>(lines.size()) < maxLines) {
         std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos && cut)
+            break;
         if (end == std::string::npos)
             end = text.size();
-        std::string line = text.substr(at, end - at);
+        std::string line(text.substr(at, end - at));
         if (static_cast<int>(line.size()) > maxLineBytes)
             line.resize(static_cast<std::size_t>(maxLineBytes) + 1);
         lines.push_back(std::move(line));
