@@ -56,6 +56,8 @@ Scores.dat|unexpected argument 'Scores.dat'
 --version extra|unexpected argument 'extra'
 CASES
 done
+# Answering an option is no start of the game: no play folder is made.
+[ ! -e "$HOME/.local/share/skitterfall" ] || fail "the launcher made a play folder to answer an option"
 
 # The manual page as installed, rendered as man shows it: any warning of
 # groff or man fails.
