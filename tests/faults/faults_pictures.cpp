@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "game/bitmaps.h"
 #include "real_game.h"
 #include "support/play_folder.h"
 
@@ -45,19 +46,19 @@ std::optional<RuntimeError> playUntilNeeded(RealGame& g, const QString& file)
     Game& game = g.game;
     auto ticks = [&] { return firstError(2000, [&] { game.timGame_Timer(); }); };
     auto bossHits = [&] { return firstError(40, [&] { game.picBoss_DragOver(0); }); };
-    if (file == "bug.bmp")
+    if (file == bitmap::Bug)
         return ticks();
-    if (file == "fly.bmp")
+    if (file == bitmap::Fly)
         return g.selectLevel("2"), ticks();
-    if (file == "cloud.bmp")
+    if (file == bitmap::Cloud)
         return g.selectLevel("4"), ticks();
-    if (file == "boss1.bmp")
+    if (file == bitmap::Boss1)
         return firstError(1, [&] { g.selectLevel("10"); });
-    if (file == "bossbomb.bmp")
+    if (file == bitmap::BossBomb)
         return g.selectLevel("10"), ticks();
-    if (file == "boss2.bmp" || file == "boss3.bmp")
+    if (file == bitmap::Boss2 || file == bitmap::Boss3)
         return g.selectLevel("10"), bossHits();
-    // explode.bmp: the first bug of level 1 is hit as soon as it is there.
+    // The explosion: the first bug of level 1 is hit as soon as it is there.
     return firstError(2000, [&] {
         game.timGame_Timer();
         if (g.s.intBadType[0] != kind::Free)
@@ -78,9 +79,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<Damage>("how");
         QTest::addColumn<int>("number");
-        const char* files[]
-            = {"bug.bmp", "fly.bmp", "cloud.bmp", "boss1.bmp", "bossbomb.bmp", "boss2.bmp", "boss3.bmp", "explode.bmp"};
-        for (const char* file : files) {
+        for (const char* file : bitmap::All) {
             QTest::addRow("%s missing", file) << QString(file) << Damage::Missing << int(RuntimeError::FileNotFound);
             QTest::addRow("%s empty", file) << QString(file) << Damage::Empty << int(RuntimeError::InvalidPicture);
             QTest::addRow("%s text", file) << QString(file) << Damage::Text << int(RuntimeError::InvalidPicture);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "game/bitmaps.h"
 #include "real_game.h"
 #include "support/play_folder.h"
 #include "support/score_table.h"
@@ -25,8 +26,9 @@ const QString NewResult = QStringLiteral("Nina 1/59, 0/0, 0/0, 0/0, 0/0");
 
 QStringList bitmapsAnd(const QString& name)
 {
-    QStringList names = QDir(QStringLiteral(SKITTERFALL_ASSETS)).entryList({QStringLiteral("*.bmp")}, QDir::Files);
-    names << name;
+    QStringList names{name};
+    for (const char* bitmap : bitmap::All)
+        names << bitmap;
     names.sort();
     return names;
 }
@@ -78,7 +80,7 @@ void loseAGame(RealGame& g)
     g.s.intBadType[0] = kind::Bug;
     g.s.picBad[0].Left = 700;
     g.s.picBad[0].Top = 2550;
-    g.s.picBad[0].Picture = g.pictures.LoadPicture("bug.bmp");
+    g.s.picBad[0].Picture = g.pictures.LoadPicture(bitmap::Bug);
     g.forms.names.push_back("Nina");
     g.game.timGame_Timer();
 }
