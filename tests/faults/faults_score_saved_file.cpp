@@ -225,4 +225,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SavedScoreFile)
-#include "window_score_saved_file.moc"
+#include "faults_score_saved_file.moc"
