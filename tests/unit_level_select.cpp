@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

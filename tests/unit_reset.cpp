@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "runtime/conversions.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 #include "support/verify_draws.h"
 
 namespace {

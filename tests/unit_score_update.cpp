@@ -2,7 +2,7 @@
 
 #include "scores/high_score_update.h"
 #include "support/score_table.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "runtime/conversions.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "shell/frm_cheat.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "scores/windows/frm_scores.h"
 #include "support/score_table.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 #include "support/while_modal.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "runtime/qt/qt_pictures.h"
 #include "shell/frm_game.h"
 #include "shell/qt_forms.h"
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 // The draws a test queued, then the game's own generator, so that ticks left
 // to run for real never run out of numbers.

@@ -1,4 +1,4 @@
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 #include <sstream>
 #include <stdexcept>
