@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/game.h"
 #include "doubles/scripted_services.h"
+#include "game/game.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "shell/frm_cheat.h"
 #include "doubles/scripted_services.h"
+#include "shell/frm_cheat.h"
 
 namespace {
 

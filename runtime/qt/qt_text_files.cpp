@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include "runtime/text_lines.h"
+
 std::optional<std::vector<std::string>> QtTextFiles::ReadLines(const std::string& file, int maxLines,
                                                                int maxLineBytes)
 {
@@ -13,38 +15,15 @@ std::optional<std::vector<std::string>> QtTextFiles::ReadLines(const std::string
 
     // Read in pieces and stop at the last line wanted, so that neither a long
     // file nor a long line is ever held whole.
-    std::vector<std::string> lines;
-    std::string line;
-    bool lineStarted = false;
-    bool afterCr = false;
-    const auto wanted = static_cast<std::size_t>(maxLines);
-    const auto longest = static_cast<std::size_t>(maxLineBytes);
+    LineSplitter lines(maxLines, maxLineBytes);
     char piece[4096];
-    while (lines.size() < wanted) {
+    while (lines.wantsMore()) {
         const qint64 got = input.read(piece, sizeof piece);
         if (got <= 0)
             break;
-        for (qint64 i = 0; i < got && lines.size() < wanted; ++i) {
-            const char c = piece[i];
-            const bool lfOfCrLf = afterCr && c == '\n';
-            afterCr = c == '\r';
-            if (lfOfCrLf)
-                continue;
-            if (c == '\r' || c == '\n') {
-                lines.push_back(std::move(line));
-                line.clear();
-                lineStarted = false;
-                continue;
-            }
-            lineStarted = true;
-            // One byte past the limit tells the caller the line was too long.
-            if (line.size() <= longest)
-                line += c;
-        }
+        lines.feed(std::string_view(piece, static_cast<std::size_t>(got)));
     }
-    if (lineStarted && lines.size() < wanted)
-        lines.push_back(std::move(line));
-    return lines;
+    return lines.finish();
 }
 
 bool QtTextFiles::Write(const std::string& file, const std::string& content)
