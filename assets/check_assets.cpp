@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+#include "game/bitmaps.h"
+
 namespace {
 
 int failures = 0;
@@ -79,10 +81,10 @@ constexpr QRgb kBossBox = qRgb(255, 255, 192);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 const Expected kBitmaps[] = {
-    {"bug.bmp", 40, 20, kEnemyBox},      {"fly.bmp", 40, 20, kEnemyBox},
-    {"cloud.bmp", 40, 20, kEnemyBox},    {"bossbomb.bmp", 40, 20, kEnemyBox},
-    {"boss1.bmp", 30, 30, kBossBox},     {"boss2.bmp", 30, 30, kBossBox},
-    {"boss3.bmp", 30, 30, kBossBox},     {"explode.bmp", 40, 30, kEnemyBox},
+    {bitmap::Bug, 40, 20, kEnemyBox},      {bitmap::Fly, 40, 20, kEnemyBox},
+    {bitmap::Cloud, 40, 20, kEnemyBox},    {bitmap::BossBomb, 40, 20, kEnemyBox},
+    {bitmap::Boss1, 30, 30, kBossBox},     {bitmap::Boss2, 30, 30, kBossBox},
+    {bitmap::Boss3, 30, 30, kBossBox},     {bitmap::Explode, 40, 30, kEnemyBox},
 };
 
 void checkBitmap(const Expected &e, const QString &path)

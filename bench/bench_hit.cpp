@@ -3,44 +3,27 @@
 // below one frame.
 #include <benchmark/benchmark.h>
 
-
-#include <stdexcept>
-
+#include "doubles/scripted_services.h"
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
 
 namespace {
 
-// A hit asks nothing of the windows or the score file.
-class NoForms final : public Forms {
-public:
-    void MsgBox(const std::string&, const std::string&) override { unexpected(); }
-    std::optional<std::string> ShowName() override { unexpected(); }
-    void ShowScores() override { unexpected(); }
-    void ShowCheat() override { unexpected(); }
-    void End() override { unexpected(); }
-
-private:
-    [[noreturn]] static void unexpected() { throw std::logic_error("a hit opened a window"); }
-};
-
-class NoFiles final : public TextFiles {
-public:
-    std::optional<std::vector<std::string>> ReadLines(const std::string&, int, int, int) override
-    {
-        throw std::logic_error("a hit read a file");
-    }
-    bool Write(const std::string&, const std::string&) override { throw std::logic_error("a hit wrote a file"); }
-};
-
 struct RealGame {
-    NoForms forms;
+    ScriptedForms forms;
     QtPictures pictures;
-    NoFiles files;
+    MemoryFiles files;
     Generator random;
     SystemClock clock;
     Game game{Services{forms, pictures, files, random, clock}};
 };
+
+// A hit asks nothing of the windows or the score file.
+void expectHitsOnly(benchmark::State& state, const RealGame& g)
+{
+    if (!g.forms.shown.empty() || g.files.reads != 0 || g.files.writes != 0)
+        state.SkipWithError("a hit opened a window or used the score file");
+}
 
 void BM_EnemyHit(benchmark::State& state)
 {
@@ -50,6 +33,7 @@ void BM_EnemyHit(benchmark::State& state)
         g.game.picBad_DragOver(5);
     }
     benchmark::DoNotOptimize(g.game.s.picBad[5].Picture);
+    expectHitsOnly(state, g);
 }
 
 // The hit that takes the boss from `before` to its next damage, repeated.
@@ -63,6 +47,7 @@ void BM_BossHit(benchmark::State& state, Single before)
         g.game.picBoss_DragOver(2);
     }
     benchmark::DoNotOptimize(s.picBoss[2].Picture);
+    expectHitsOnly(state, g);
 }
 
 // The 15th hit loads one picture; the 30th loads two, the worst case.

@@ -3,29 +3,18 @@
 // of that time; the heaviest is a late boss wave with every slot in play.
 #include <benchmark/benchmark.h>
 
-
-
+#include "doubles/scripted_services.h"
+#include "game/bitmaps.h"
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
 
 namespace {
 
-// Nothing shows in a tick without a level change or a loss; the count tells
-// a set-up that went wrong.
-class NoForms final : public Forms {
-public:
-    void MsgBox(const std::string&, const std::string&) override { ++shown; }
-    std::optional<std::string> ShowName() override { return ++shown, std::nullopt; }
-    void ShowScores() override { ++shown; }
-    void ShowCheat() override { ++shown; }
-    void End() override { ++shown; }
-
-    int shown = 0;
-};
-
 struct RealGame {
-    NoForms forms;
+    // Nothing shows in a tick without a level change or a loss: what shows
+    // tells a set-up that went wrong.
+    ScriptedForms forms;
     QtPictures pictures;
     QtTextFiles files;
     Generator random;
@@ -59,18 +48,18 @@ void heavyBossWave(RealGame& g)
 {
     startAt(g, 90);
     for (int slot = 0; slot <= 5; ++slot)
-        putEnemy(g, slot, kind::Cloud, Single(2000 + 500 * slot), 400, "cloud.bmp");
-    putEnemy(g, 6, kind::Bug, 3000, 2550, "bug.bmp");
-    putEnemy(g, 7, kind::Fly, 3500, 2050, "fly.bmp");
-    putEnemy(g, 8, kind::DroppedBug, 4000, 700, "bug.bmp");
-    putEnemy(g, 9, kind::DroppedFly, 4500, 700, "fly.bmp");
-    putEnemy(g, 10, kind::BossBomb, 5000, 1500, "bossbomb.bmp");
+        putEnemy(g, slot, kind::Cloud, Single(2000 + 500 * slot), 400, bitmap::Cloud);
+    putEnemy(g, 6, kind::Bug, 3000, 2550, bitmap::Bug);
+    putEnemy(g, 7, kind::Fly, 3500, 2050, bitmap::Fly);
+    putEnemy(g, 8, kind::DroppedBug, 4000, 700, bitmap::Bug);
+    putEnemy(g, 9, kind::DroppedFly, 4500, 700, bitmap::Fly);
+    putEnemy(g, 10, kind::BossBomb, 5000, 1500, bitmap::BossBomb);
     GameState& s = g.game.s;
     for (int boss = 0; boss <= 8; ++boss) {
         s.sngBossHealth[boss] = 1;
         s.picBoss[boss].Left = Single(1500 + 400 * boss);
         s.picBoss[boss].Top = Single(400 + 150 * boss);
-        s.picBoss[boss].Picture = g.pictures.LoadPicture("boss1.bmp");
+        s.picBoss[boss].Picture = g.pictures.LoadPicture(bitmap::Boss1);
     }
 }
 
@@ -90,7 +79,7 @@ void bombingBossWave(RealGame& g)
 void firstLevel(RealGame& g)
 {
     startAt(g, 1);
-    putEnemy(g, 0, kind::Bug, 5000, 2550, "bug.bmp");
+    putEnemy(g, 0, kind::Bug, 5000, 2550, bitmap::Bug);
 }
 
 // Each iteration ticks from the same prepared state; restoring it is not
@@ -107,7 +96,7 @@ void BM_Tick(benchmark::State& state, void (*prepare)(RealGame&))
         g.game.timGame_Timer();
     }
     benchmark::DoNotOptimize(g.game.s);
-    if (g.forms.shown != 0)
+    if (!g.forms.shown.empty())
         state.SkipWithError("a window was shown: the tick was not an ordinary one");
 }
 

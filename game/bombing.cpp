@@ -1,3 +1,4 @@
+#include "game/bitmaps.h"
 #include "game/game.h"
 #include "runtime/conversions.h"
 
@@ -22,7 +23,7 @@ constexpr Single ExplodedAbove = BossExplodedAbove;
 void Game::picBad_DragOver(Integer Index)
 {
     s.intBadType[Index] = kind::Free;
-    s.picBad[Index].Picture = rt.pictures.LoadPicture("explode.bmp");
+    s.picBad[Index].Picture = rt.pictures.LoadPicture(bitmap::Explode);
     s.timExplode.Enabled = true;
 }
 
@@ -41,11 +42,11 @@ void Game::picBoss_DragOver(Integer Index)
 
     // Separate tests in this order: when two hold, the later picture stays.
     if (damage > SecondPictureFrom && damage < 3)
-        box.Picture = rt.pictures.LoadPicture("boss2.bmp");
+        box.Picture = rt.pictures.LoadPicture(bitmap::Boss2);
     if (damage > ThirdPictureFrom && damage < 4)
-        box.Picture = rt.pictures.LoadPicture("boss3.bmp");
+        box.Picture = rt.pictures.LoadPicture(bitmap::Boss3);
     if (damage > ExplodedAbove)
-        box.Picture = rt.pictures.LoadPicture("explode.bmp");
+        box.Picture = rt.pictures.LoadPicture(bitmap::Explode);
     if (damage > ExplodedAbove)
         s.timExplode.Enabled = true;
 }

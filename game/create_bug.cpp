@@ -1,14 +1,8 @@
+#include "game/enemy_kinds.h"
 #include "game/game.h"
 #include "runtime/conversions.h"
 
 namespace {
-
-constexpr Single BugTop = 2550;
-constexpr Single FlyTop = 2050;
-constexpr Single CloudTop = 400;
-// Right under a cloud: its Top 400 plus its box's height.
-constexpr Single DropTop = 700;
-constexpr Single BossTop = 1500;
 
 // Bugs, flies and clouds start somewhere in 5000..7499, mostly beyond the
 // frame's right edge; bosses in 3000..5499.
@@ -34,37 +28,22 @@ void Game::CreateBug(Integer intBugType, Integer intBugNumber)
     else
         s.picBad[intBugNumber].Left = static_cast<Single>(Int(draw * StartSpread) + EnemyStartLeft);
 
-    switch (k) {
-    case kind::Bug:
-    case kind::Fly:
-    case kind::Cloud: {
-        Box& box = s.picBad[intBugNumber];
-        box.Top = k == kind::Bug ? BugTop : k == kind::Fly ? FlyTop : CloudTop;
-        box.Picture = rt.pictures.LoadPicture(k == kind::Bug ? "bug.bmp" : k == kind::Fly ? "fly.bmp" : "cloud.bmp");
+    const EnemyKind* facts = enemyKind(k);
+    if (!facts)
+        return;
+    Box& box = k == kind::Boss ? s.picBoss[intBugNumber] : s.picBad[intBugNumber];
+    switch (facts->dropper) {
+    case EnemyKind::Dropper::None:
+        box.Top = facts->top;
         break;
-    }
-    case kind::DroppedBug:
-    case kind::DroppedFly: {
-        Box& box = s.picBad[intBugNumber];
-        box.Top = DropTop;
+    case EnemyKind::Dropper::Cloud:
+        box.Top = facts->top;
         box.Left = s.picBad[s.intCount].Left;
-        box.Picture = rt.pictures.LoadPicture(k == kind::DroppedBug ? "bug.bmp" : "fly.bmp");
         break;
-    }
-    case kind::Boss: {
-        Box& box = s.picBoss[intBugNumber];
-        box.Top = BossTop;
-        box.Picture = rt.pictures.LoadPicture("boss1.bmp");
-        break;
-    }
-    case kind::BossBomb: {
-        Box& box = s.picBad[intBugNumber];
+    case EnemyKind::Dropper::Boss:
         box.Top = s.picBoss[s.intCount].Top;
         box.Left = s.picBoss[s.intCount].Left;
-        box.Picture = rt.pictures.LoadPicture("bossbomb.bmp");
         break;
     }
-    default:
-        break;
-    }
+    box.Picture = rt.pictures.LoadPicture(facts->picture);
 }

@@ -1,5 +1,4 @@
-#include <optional>
-
+#include "game/enemy_kinds.h"
 #include "game/game.h"
 #include "game/slots.h"
 #include "runtime/conversions.h"
@@ -8,44 +7,6 @@ namespace {
 
 // A free, parked slot fills on a roll below this: one tick in four.
 constexpr int SpawnChance = 25;
-
-// How far an enemy of kind k moves in one tick at level L, or nullopt when
-// the level does not move that kind. In 16-bit arithmetic, so a level too
-// high for the formulas overflows here.
-std::optional<Integer> step(int k, Integer L)
-{
-    const int level = L.value();
-    if (level == 2) {
-        if (k == kind::Bug) return Integer(200);
-        if (k == kind::Fly) return Integer(250);
-        return std::nullopt;
-    }
-    if (level <= 6) {
-        switch (k) {
-        case kind::Bug: return Integer(250);
-        case kind::Fly: return Integer(300);
-        }
-        if (level == 3)
-            return std::nullopt;
-        switch (k) {
-        case kind::Cloud: return Integer(100);
-        case kind::DroppedBug: return Integer(300);
-        case kind::DroppedFly: return Integer(350);
-        }
-        return std::nullopt;
-    }
-    switch (k) {
-    case kind::Bug: return L * 10 + 200;
-    case kind::Fly: return L * 12 + 300;
-    case kind::Cloud: return Integer(100) - L;
-    case kind::DroppedBug: return L * 15 + 300;
-    case kind::DroppedFly: return L * 17 + 350;
-    case kind::BossBomb:
-        if (isBossLevel(L))
-            return L * 15 + 350;
-    }
-    return std::nullopt;
-}
 
 constexpr int MovedKinds[] = {kind::Bug, kind::Fly, kind::Cloud, kind::DroppedBug, kind::DroppedFly, kind::BossBomb};
 
@@ -77,7 +38,7 @@ void Game::schedule()
         });
         run.run([&] {
             if (s.intBadType[0] == kind::Bug)
-                MoveBug(kind::Bug, 200, 0);
+                MoveBug(kind::Bug, *enemyStep(kind::Bug, L), 0);
         });
         return;
     }
@@ -89,7 +50,7 @@ void Game::schedule()
             for (int k : MovedKinds)
                 run.run([&] {
                     if (s.intBadType[s.intCount] == k)
-                        if (const auto st = step(k, L))
+                        if (const auto st = enemyStep(k, L))
                             MoveBug(k, *st, s.intCount);
                 });
     };
@@ -102,7 +63,7 @@ void Game::schedule()
                 if (s.sngBossHealth[s.intCount] > 0) {
                     const Integer code = bossMoveCode(s.sngBossHealth[s.intCount]);
                     if (code == 6 || code == 7 || code == 8)
-                        MoveBug(code, L * 10 + 500, s.intCount);
+                        MoveBug(code, *enemyStep(kind::Boss, L), s.intCount);
                 }
             });
         }

@@ -46,6 +46,8 @@ std::optional<std::vector<char32_t>> utf8CodePoints(std::string_view bytes)
 
 bool isControl(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
 
+} // namespace
+
 void appendUtf8(std::string& text, char32_t point)
 {
     if (point < 0x80) {
@@ -64,8 +66,6 @@ void appendUtf8(std::string& text, char32_t point)
         text += static_cast<char>(0x80 | (point & 0x3F));
     }
 }
-
-} // namespace
 
 std::string scoreName(std::string_view bytes)
 {

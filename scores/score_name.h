@@ -12,3 +12,6 @@
 // characters (C0 with NUL, DEL, and C1) become blanks: a line end inside a
 // name would split its record, and the others show as nothing or as boxes.
 std::string scoreName(std::string_view bytes);
+
+// Appends a code point (at most U+10FFFF, no surrogate) as UTF-8.
+void appendUtf8(std::string& text, char32_t point);

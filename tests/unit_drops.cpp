@@ -1,7 +1,7 @@
 #include <QPointF>
 #include <QtTest>
 
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 #include "support/verify_draws.h"
 
 namespace {

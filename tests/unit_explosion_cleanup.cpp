@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

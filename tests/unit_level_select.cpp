@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "support/scripted_services.h"
+#include "doubles/mid_game.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 
@@ -11,38 +12,16 @@ constexpr float BossDraw = 0.5f;
 constexpr Single NewBossLeft = 4250;
 constexpr Single NewBossTop = 1500;
 
-// A boss wave of level 30 in progress: bosses alive in slots 0 to 2, bugs,
-// a cloud and a bomb on their way, one enemy exploding with its clean-up
-// due, the flies in mid-wobble.
+// The game of midGame as a boss wave of level 30 in progress, started as the
+// program starts it.
 void midBossWave(ScriptedGame& g)
 {
     g.started();
-    GameState& s = g.s;
-    s.intLevel = 30;
-    s.intTime = 42;
-    s.intFlap = 7;
-    s.intChance = 55;
-    s.intNewType = 2;
-    s.intPos = 4;
-    s.intTotal = 3;
-    s.fraGameCaption = "Level  30";
-    s.lblTimeCaption = "Time =  42";
-
-    const Single bossDamage[] = {1.5f, 2.2f, 3.0f};
-    for (int i = 0; i < 3; ++i) {
-        s.sngBossHealth[i] = bossDamage[i];
-        s.picBoss[i] = Box{static_cast<Single>(3500 + 500 * i), static_cast<Single>(1000 + 100 * i), {"boss2.bmp", nullptr}};
-    }
-
-    s.intBadType[0] = kind::Bug;
-    s.picBad[0] = Box{3000, 2550, {"bug.bmp", nullptr}};
-    s.intBadType[1] = kind::Free;
-    s.picBad[1] = Box{2000, 2050, {"explode.bmp", nullptr}};
-    s.intBadType[4] = kind::Cloud;
-    s.picBad[4] = Box{5100, 400, {"cloud.bmp", nullptr}};
-    s.intBadType[9] = kind::BossBomb;
-    s.picBad[9] = Box{4000, 1100, {"bossbomb.bmp", nullptr}};
-    s.timExplode.Enabled = true;
+    midGame(g.s);
+    g.s.intLevel = 30;
+    g.s.intTime = 42;
+    g.s.fraGameCaption = "Level  30";
+    g.s.lblTimeCaption = "Time =  42";
 }
 
 // What applying a level leaves: the game running at the new level with its

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 namespace {
 

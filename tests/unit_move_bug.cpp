@@ -1,19 +1,13 @@
 #include <QPointF>
 #include <QtTest>
 
-#include "support/scripted_services.h"
+#include "doubles/placing.h"
+#include "doubles/scripted_services.h"
 #include "support/verify_draws.h"
 
 namespace {
 
 constexpr int Slot = 2;
-
-void place(GameState& s, int slot, int type, Single left, Single top)
-{
-    s.intBadType[slot] = type;
-    s.picBad[slot].Left = left;
-    s.picBad[slot].Top = top;
-}
 
 QList<float> repeated(float draw, int count) { return QList<float>(count, draw); }
 

@@ -2,49 +2,21 @@
 
 #include <string>
 
+#include "doubles/mid_game.h"
+#include "doubles/scripted_services.h"
 #include "game/game.h"
-#include "support/scripted_services.h"
 
 namespace {
 
-// A game in the middle of level 7: enemies, bosses and an explosion in play,
-// paused, with every box moved and showing a picture.
+// The game of midGame, paused with the level select's timer due: every
+// field the reset leaves alone away from what a new game has.
 void playForAWhile(GameState& s)
 {
-    s.strFile = "Scores.dat";
-    s.intLevel = 7;
-    s.intTime = 33;
-    s.intFlap = 4;
-    s.intChance = 17;
-    s.intNewType = 3;
-    s.intCount = 9;
-    s.intPos = 2;
-    s.intTotal = 3;
-    for (int i = 0; i < playfield::EnemySlots; ++i) {
-        s.intBadType[i] = i % 2 == 0 ? kind::Bug : kind::Cloud;
-        s.picBad[i].Left = static_cast<Single>(1000 + 300 * i);
-        s.picBad[i].Top = static_cast<Single>(400 + 10 * i);
-        s.picBad[i].Picture = Picture{i == 3 ? "explode.bmp" : "bug.bmp", nullptr};
-    }
-    s.intBadType[3] = kind::Free; // blown up, still on the playfield
-    for (int i = 0; i < playfield::BossSlots; ++i) {
-        s.sngBossHealth[i] = 1.5f;
-        s.picBoss[i].Left = static_cast<Single>(2000 + 100 * i);
-        s.picBoss[i].Top = static_cast<Single>(600 + 20 * i);
-        s.picBoss[i].Picture = Picture{"boss2.bmp", nullptr};
-    }
-    s.fraGameCaption = "Level  7";
-    s.lblTimeCaption = "Time =  33";
+    midGame(s);
     s.mnuPauseCaption = "&Continue";
     s.picBombDragMode = dragmode::Manual;
     s.timGame.Enabled = false;
-    s.timExplode.Enabled = true;
     s.timCheat.Enabled = true;
-    for (int i = 0; i < 5; ++i) {
-        s.strScoreName[i] = "Old" + std::to_string(i);
-        s.intScoreLevel[i] = 9 - i;
-        s.intScoreTime[i] = 10 * i;
-    }
 }
 
 // What the reset itself sets: a new game at level 1 with every slot free and

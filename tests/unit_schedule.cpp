@@ -3,8 +3,9 @@
 #include <QPointF>
 #include <QtTest>
 
+#include "doubles/placing.h"
+#include "doubles/scripted_services.h"
 #include "runtime/conversions.h"
-#include "support/scripted_services.h"
 #include "support/verify_draws.h"
 
 namespace {
@@ -17,13 +18,6 @@ void setUp(ScriptedGame& g, int level)
     g.started();
     g.s.intLevel = level;
     g.s.intTime = 100;
-}
-
-void place(GameState& s, int slot, int type, Single left, Single top)
-{
-    s.intBadType[slot] = type;
-    s.picBad[slot].Left = left;
-    s.picBad[slot].Top = top;
 }
 
 void fillWithBugs(GameState& s, Single left)

@@ -1,8 +1,8 @@
 #include <QtTest>
 
+#include "doubles/scripted_services.h"
 #include "scores/high_score_update.h"
 #include "support/score_table.h"
-#include "support/scripted_services.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "doubles/placing.h"
+#include "doubles/scripted_services.h"
 #include "game/game.h"
 #include "runtime/conversions.h"
-#include "support/scripted_services.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ std::string welcome(int level) { return "MsgBox Congrats!: Welcome to level " + 
 int count(const std::vector<std::string>& shown, const std::string& what)
 {
     return static_cast<int>(std::count(shown.begin(), shown.end(), what));
-}
-
-// A live enemy of a kind in an enemy slot.
-void place(GameState& s, int slot, int k, Single left)
-{
-    s.intBadType[slot] = k;
-    s.picBad[slot].Left = left;
 }
 
 std::string scoreFile(const std::string& firstRecord)
@@ -149,7 +143,7 @@ private slots:
         g.s.intTime = 1;
         g.random.scriptRepeated(400, NoSpawn);
         GameState atWelcome;
-        g.forms.onMsgBox = [&] { atWelcome = g.s; };
+        g.forms.onMsgBox = [&](const std::string&, const std::string&) { atWelcome = g.s; };
 
         g.game.timGame_Timer();
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "doubles/scripted_services.h"
 #include "shell/frm_cheat.h"
-#include "support/scripted_services.h"
 #include "support/window_active.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "doubles/scripted_services.h"
 #include "scores/windows/frm_scores.h"
 #include "support/score_table.h"
-#include "support/scripted_services.h"
 #include "support/while_modal.h"
 #include "support/window_active.h"
 

@@ -11,21 +11,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game/bitmaps.h"
+
 namespace {
 
 bool enterPictureFolder(const QTemporaryDir& folder)
 {
     const QDir assets(QStringLiteral(SKITTERFALL_ASSETS));
-    const QStringList bitmaps = assets.entryList({QStringLiteral("*.bmp")}, QDir::Files);
-    if (bitmaps.size() != 8) {
-        std::fprintf(stderr, "expected the game's eight bitmaps in %s\n", qPrintable(assets.path()));
-        return false;
-    }
-    for (const QString& bitmap : bitmaps)
-        if (!QFile::copy(assets.filePath(bitmap), QDir(folder.path()).filePath(bitmap))) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(bitmap));
+    for (const char* name : bitmap::All) {
+        const QString file = QString::fromLatin1(name);
+        if (!QFile::copy(assets.filePath(file), QDir(folder.path()).filePath(file))) {
+            std::fprintf(stderr, "cannot copy %s from %s\n", name, qPrintable(assets.path()));
             return false;
         }
+    }
     return QDir::setCurrent(folder.path());
 }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "runtime/qt/regular_file.h"
+#include "runtime/text_lines.h"
 
 std::optional<std::vector<std::string>> QtTextFiles::ReadLines(const std::string& file, int maxLines,
                                                                int maxLineBytes, int maxBytes)
@@ -20,47 +21,17 @@ std::optional<std::vector<std::string>> QtTextFiles::ReadLines(const std::string
     if (!input.isOpen())
         return std::nullopt;
 
-    // Read in pieces and stop at the last line wanted or at maxBytes, so that
-    // neither a long file nor a long line is ever held whole.
-    std::vector<std::string> lines;
-    std::string line;
-    bool lineStarted = false;
-    bool afterCr = false;
-    bool cut = false;
-    const auto wanted = static_cast<std::size_t>(maxLines);
-    const auto longest = static_cast<std::size_t>(maxLineBytes);
-    std::int64_t left = maxBytes;
+    // Read in pieces and stop at the last line wanted or past maxBytes, so
+    // that neither a long file nor a long line is ever held whole.
+    LineSplitter lines(maxLines, maxLineBytes, maxBytes);
     char piece[4096];
-    while (lines.size() < wanted) {
-        if (left == 0) {
-            cut = input.read(piece, 1) != 0;
-            break;
-        }
-        const std::int64_t got = input.read(piece, std::min<std::int64_t>(sizeof piece, left));
+    while (lines.wantsMore()) {
+        const std::int64_t got = input.read(piece, sizeof piece);
         if (got <= 0)
             break;
-        left -= got;
-        for (std::int64_t i = 0; i < got && lines.size() < wanted; ++i) {
-            const char c = piece[i];
-            const bool lfOfCrLf = afterCr && c == '\n';
-            afterCr = c == '\r';
-            if (lfOfCrLf)
-                continue;
-            if (c == '\r' || c == '\n') {
-                lines.push_back(std::move(line));
-                line.clear();
-                lineStarted = false;
-                continue;
-            }
-            lineStarted = true;
-            // One byte past the limit tells the caller the line was too long.
-            if (line.size() <= longest)
-                line += c;
-        }
+        lines.feed(std::string_view(piece, static_cast<std::size_t>(got)));
     }
-    if (lineStarted && !cut && lines.size() < wanted)
-        lines.push_back(std::move(line));
-    return lines;
+    return lines.finish();
 }
 
 namespace {

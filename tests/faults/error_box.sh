@@ -3,9 +3,9 @@
 # names the file, closing it ends the program with a failure status rather
 # than a signal, and Scores.dat keeps every byte it had. A FIFO or a device
 # in the bitmap's place, or a huge file, gets its box as soon as the others.
-#   error_box.sh FILE missing|empty|text|fifo|zero-device|huge [LEVEL]
+#   error_box.sh FILE missing|empty|text|fifo|zero_device|huge [LEVEL]
 # LEVEL, typed into the level select, makes the picture needed at once.
-# zero-device needs a device node made for the test (mknod, as root); where
+# zero_device needs a device node made for the test (mknod, as root); where
 # none can be made the test is skipped (status 77).
 source "$(dirname "$0")/../e2e/session.sh"
 
@@ -20,7 +20,7 @@ missing) rm "$folder/$file"; error="Run-time error '53':" ;;
 empty) : >"$folder/$file"; error="Run-time error '481':" ;;
 text) echo "This is not a picture." >"$folder/$file"; error="Run-time error '481':" ;;
 fifo) rm "$folder/$file"; mkfifo "$folder/$file"; error="Run-time error '75':" ;;
-zero-device)
+zero_device)
     mknod "$session/zero" c 1 5 2>/dev/null && head -c1 "$session/zero" >/dev/null 2>&1 \
         || { echo "SKIP: no device node can be made here"; exit 77; }
     ln -sf "$session/zero" "$folder/$file"

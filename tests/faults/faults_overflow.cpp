@@ -5,6 +5,7 @@
 // the tick adds one level at a time.
 #include <QtTest>
 
+#include "game/bitmaps.h"
 #include "real_game.h"
 #include "support/play_folder.h"
 
@@ -44,7 +45,7 @@ private slots:
             g.s.picBad[0].Left = 5000;
             g.s.picBad[0].Top = 2200;
             g.s.picBad[0].Picture
-                = g.pictures.LoadPicture(kind == kind::Fly || kind == kind::DroppedFly ? "fly.bmp" : "bug.bmp");
+                = g.pictures.LoadPicture(kind == kind::Fly || kind == kind::DroppedFly ? bitmap::Fly : bitmap::Bug);
         }
 
         std::optional<RuntimeError> error;

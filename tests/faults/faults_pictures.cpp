@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "game/bitmaps.h"
 #include "hostile_files.h"
 #include "real_game.h"
 #include "support/play_folder.h"
@@ -68,19 +69,19 @@ std::optional<RuntimeError> playUntilNeeded(RealGame& g, const QString& file)
     Game& game = g.game;
     auto ticks = [&] { return firstError(2000, [&] { game.timGame_Timer(); }); };
     auto bossHits = [&] { return firstError(40, [&] { game.picBoss_DragOver(0); }); };
-    if (file == "bug.bmp")
+    if (file == bitmap::Bug)
         return ticks();
-    if (file == "fly.bmp")
+    if (file == bitmap::Fly)
         return g.selectLevel("2"), ticks();
-    if (file == "cloud.bmp")
+    if (file == bitmap::Cloud)
         return g.selectLevel("4"), ticks();
-    if (file == "boss1.bmp")
+    if (file == bitmap::Boss1)
         return firstError(1, [&] { g.selectLevel("10"); });
-    if (file == "bossbomb.bmp")
+    if (file == bitmap::BossBomb)
         return g.selectLevel("10"), ticks();
-    if (file == "boss2.bmp" || file == "boss3.bmp")
+    if (file == bitmap::Boss2 || file == bitmap::Boss3)
         return g.selectLevel("10"), bossHits();
-    // explode.bmp: the first bug of level 1 is hit as soon as it is there.
+    // The explosion: the first bug of level 1 is hit as soon as it is there.
     return firstError(2000, [&] {
         game.timGame_Timer();
         if (g.s.intBadType[0] != kind::Free)
@@ -101,8 +102,6 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<Damage>("how");
         QTest::addColumn<int>("number");
-        const char* files[]
-            = {"bug.bmp", "fly.bmp", "cloud.bmp", "boss1.bmp", "bossbomb.bmp", "boss2.bmp", "boss3.bmp", "explode.bmp"};
         const std::tuple<const char*, Damage, int> damages[] = {
             {"missing", Damage::Missing, RuntimeError::FileNotFound},
             {"empty", Damage::Empty, RuntimeError::InvalidPicture},
@@ -113,7 +112,7 @@ private slots:
             {"a link to a zero device", Damage::LinkToZeroDevice, RuntimeError::PathFileAccessError},
             {"a sparse file of 640 MiB", Damage::Huge, RuntimeError::InvalidPicture},
         };
-        for (const char* file : files) {
+        for (const char* file : bitmap::All) {
             for (const auto& [name, how, number] : damages)
                 QTest::addRow("%s %s", file, name) << QString(file) << how << number;
         }

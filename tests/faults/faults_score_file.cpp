@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/bitmaps.h"
 #include "hostile_files.h"
 #include "killed_at.h"
 #include "real_game.h"
@@ -43,8 +44,9 @@ const QByteArray EmptyFile = "\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"
 
 QStringList bitmapsAnd(const QString& name)
 {
-    QStringList names = QDir(QStringLiteral(SKITTERFALL_ASSETS)).entryList({QStringLiteral("*.bmp")}, QDir::Files);
-    names << name;
+    QStringList names{name};
+    for (const char* bitmap : bitmap::All)
+        names << bitmap;
     names.sort();
     return names;
 }
@@ -97,7 +99,7 @@ void loseAGame(RealGame& g)
     g.s.intBadType[0] = kind::Bug;
     g.s.picBad[0].Left = 700;
     g.s.picBad[0].Top = 2550;
-    g.s.picBad[0].Picture = g.pictures.LoadPicture("bug.bmp");
+    g.s.picBad[0].Picture = g.pictures.LoadPicture(bitmap::Bug);
     g.forms.names.push_back("Nina");
     g.game.timGame_Timer();
 }

@@ -5,7 +5,7 @@
 # unread and unwritten, with nothing new beside it or beside what a link
 # leads to. A huge score file is read no further than its first MiBs, and
 # Erase replaces it, as any score file.
-#   hostile_scores.sh fifo|zero-device|null-device|huge
+#   hostile_scores.sh fifo|zero_device|null_device|huge
 # The devices are nodes made for the test (mknod, as root); where none can
 # be made the test is skipped (status 77).
 source "$(dirname "$0")/../e2e/session.sh"
@@ -25,9 +25,9 @@ device() {
 
 case $what in
 fifo) mkfifo "$folder/Scores.dat" ;;
-zero-device) device zero 1 5 ;;
+zero_device) device zero 1 5 ;;
 # The way to switch high scores off.
-null-device) device null 1 3 ;;
+null_device) device null 1 3 ;;
 # Two records, then nothing but a sparse 16 GiB.
 huge)
     printf '"Ann",12,85\r\n"Bob",3,40\r\n' >"$folder/Scores.dat"

@@ -79,11 +79,11 @@ void conversions(const std::string& text)
 // OK with the text, then the level select's timer, on a game in play.
 void levelSelect(const std::string& text)
 {
-    QuietForms forms;
-    NamedPictures pictures;
+    ScriptedForms forms;
+    ScriptedPictures pictures;
     BytesFile files("");
     MiddleRandom random;
-    StillClock clock;
+    FixedClock clock;
     Game game(Services{forms, pictures, files, random, clock});
     game.s.strFile = "Scores.dat";
     game.Load();

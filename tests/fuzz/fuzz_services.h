@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "doubles/scripted_services.h"
 #include "runtime/services.h"
 
 // Stops the fuzzer on a broken property; libFuzzer keeps the input that did it.
@@ -17,10 +18,9 @@ inline void require(bool holds, const char* what)
     std::abort();
 }
 
-// A score file whose bytes are the fuzz input, split into lines the way the
-// game's file reader splits a file: CR LF, LF or a lone CR end a line, a line
-// longer than asked comes back cut to one byte more, no more lines than
-// asked are given, and none that the byte limit cuts. It remembers what was asked and what it gave.
+// A score file whose bytes are the fuzz input, split into lines as the game's
+// file reader splits a file (runtime/text_lines.h). It remembers what was
+// asked and what it gave.
 class BytesFile final : public TextFiles {
 public:
     explicit BytesFile(std::string bytes) : bytes_(std::move(bytes)) { }
@@ -37,29 +37,9 @@ private:
     std::string bytes_;
 };
 
-// Services for rules that need none of them here: no window opens, pictures
-// are only names, the generator and the clock stand still.
-class QuietForms final : public Forms {
-public:
-    void MsgBox(const std::string&, const std::string&) override { }
-    std::optional<std::string> ShowName() override { return std::nullopt; }
-    void ShowScores() override { }
-    void ShowCheat() override { }
-    void End() override { }
-};
-
-class NamedPictures final : public Pictures {
-public:
-    Picture LoadPicture(const std::string& file) override { return Picture{file, nullptr}; }
-};
-
+// A generator that stands still, for rules whose draws do not matter here.
 class MiddleRandom final : public Random {
 public:
     void Randomize(double) override { }
     float Rnd() override { return 0.5f; }
-};
-
-class StillClock final : public Clock {
-public:
-    double Timer() override { return 43200; }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/bitmaps.h"
 #include "game/game.h"
 #include "soak_failure.h"
 #include "state_invariants.h"
@@ -33,7 +34,7 @@ void expectLevelApplied(const Snapshot& before, const GameState& after, int leve
         const Box& box = after.picBoss[b];
         if (b < wave) {
             SOAK_EXPECT(after.sngBossHealth[b] == 1 && box.Top == 1500 && box.Left >= 3000 && box.Left <= 5499
-                    && box.Picture.file == "boss1.bmp",
+                    && box.Picture.file == bitmap::Boss1,
                 at("boss", b) + " of the selected wave is not new");
             continue;
         }
@@ -55,7 +56,7 @@ void expectSwept(const Snapshot& before, const GameState& after)
                 at("picBad", i) + ", alive, was touched by the sweep");
         else if (before.bad[u].Left < 7800)
             SOAK_EXPECT(after.picBad[i].Left == 8000 && after.picBad[i].Top == before.bad[u].Top
-                    && after.picBad[i].Picture.file == "explode.bmp",
+                    && after.picBad[i].Picture.file == bitmap::Explode,
                 at("picBad", i) + ", exploding, was not parked");
         else
             SOAK_EXPECT(
@@ -84,7 +85,7 @@ void expectSwept(const Snapshot& before, const GameState& after)
 void expectEnemyHit(const Snapshot& before, const GameState& after, int i)
 {
     const Box& box = after.picBad[i];
-    SOAK_EXPECT(after.intBadType[i] == 0 && box.Picture.file == "explode.bmp" && after.timExplode.Enabled,
+    SOAK_EXPECT(after.intBadType[i] == 0 && box.Picture.file == bitmap::Explode && after.timExplode.Enabled,
         at("picBad", i) + " was hit but does not explode");
     SOAK_EXPECT(samePlace(box, before.bad[static_cast<std::size_t>(i)]), at("picBad", i) + " moved when it was hit");
 }

@@ -84,7 +84,8 @@ private:
     Generator random_;
     QtPictures pictures_;
     QtTextFiles files_;
-    SoakForms forms_{*this, files_};
+    ScriptedForms forms_;
+    SoakForms player_{*this, files_, forms_};
     Game game_{Services{forms_, pictures_, files_, random_, clock_}};
     SimTimers timers_{game_.s};
 
@@ -111,6 +112,9 @@ template <class Handler> void Session::handle(const char* name, Handler&& handle
         throw SoakFailure(std::string("unhandled runtime error in ") + name + ": " + errorBoxText(e));
     }
     lastHandler_ = name;
+    // The player checks the windows itself: over a long run the record of
+    // them would only grow.
+    forms_.shown.clear();
     expectConsistent(game_.s);
     timers_.follow(now_);
 }

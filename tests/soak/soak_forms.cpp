@@ -20,6 +20,15 @@ ScoreTable fileTable(const std::string& bytes)
 
 } // namespace
 
+SoakForms::SoakForms(Session& session, TextFiles& files, ScriptedForms& forms) : session_(session), files_(files)
+{
+    forms.onMsgBox = [this](const std::string& prompt, const std::string& title) { MsgBox(prompt, title); };
+    forms.onName = [this] { return ShowName(); };
+    forms.onScores = [this] { ShowScores(); };
+    forms.onCheat = [this] { ShowCheat(); };
+    forms.onEnd = [this] { End(); };
+}
+
 // The table in memory is the file's, read back: every change to it is
 // written at once and read again.
 void SoakForms::expectTableIsFile()

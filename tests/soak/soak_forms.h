@@ -3,28 +3,32 @@
 #include <optional>
 #include <string>
 
-#include "runtime/forms.h"
+#include "doubles/scripted_services.h"
 #include "runtime/text_file.h"
 #include "score_file_check.h"
 
 class Session;
 
 // The game's boxes and windows without a display, answered as a player
-// would: each stays open for a while (the timers go on meanwhile), the name
-// dialog gets a random name or its close box, the score window reads the
-// table and is sometimes erased, and the level select gets typed levels and
-// junk. What the windows see of a lost game is checked against the file.
-class SoakForms final : public Forms {
+// would, through the hooks of the scripted windows: each stays open for a
+// while (the timers go on meanwhile), the name dialog gets a random name or
+// its close box, the score window reads the table and is sometimes erased,
+// and the level select gets typed levels and junk. What the windows see of a
+// lost game is checked against the file.
+class SoakForms {
 public:
-    SoakForms(Session& session, TextFiles& files) : session_(session), files_(files) { }
-
-    void MsgBox(const std::string& prompt, const std::string& title) override;
-    std::optional<std::string> ShowName() override;
-    void ShowScores() override;
-    void ShowCheat() override;
-    void End() override;
+    // Answers every call of forms from now on.
+    SoakForms(Session& session, TextFiles& files, ScriptedForms& forms);
+    SoakForms(const SoakForms&) = delete;
+    SoakForms& operator=(const SoakForms&) = delete;
 
 private:
+    void MsgBox(const std::string& prompt, const std::string& title);
+    std::optional<std::string> ShowName();
+    void ShowScores();
+    void ShowCheat();
+    void End();
+
     // A lost game between its game-over box and its score window.
     struct Loss {
         ScoreEntry result;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/bitmaps.h"
 #include "soak_failure.h"
 
 namespace {
@@ -15,11 +16,11 @@ const char* pictureOfKind(int k)
 {
     switch (k) {
     case 1:
-    case 4: return "bug.bmp";
+    case 4: return bitmap::Bug;
     case 2:
-    case 5: return "fly.bmp";
-    case 3: return "cloud.bmp";
-    case 9: return "bossbomb.bmp";
+    case 5: return bitmap::Fly;
+    case 3: return bitmap::Cloud;
+    case 9: return bitmap::BossBomb;
     }
     return nullptr;
 }
@@ -29,12 +30,12 @@ const char* pictureOfKind(int k)
 const char* pictureOfDamage(Single d)
 {
     if (d > 3.99f)
-        return "explode.bmp";
+        return bitmap::Explode;
     if (d > 2.99f)
-        return "boss3.bmp";
+        return bitmap::Boss3;
     if (d > 1.99f)
-        return "boss2.bmp";
-    return "boss1.bmp";
+        return bitmap::Boss2;
+    return bitmap::Boss1;
 }
 
 void expectEnemy(const GameState& s, int i)
@@ -44,7 +45,7 @@ void expectEnemy(const GameState& s, int i)
     SOAK_EXPECT(whole(box.Left) && whole(box.Top),
         slot("picBad", i) + " is not at whole twips: " + std::to_string(box.Left) + ", " + std::to_string(box.Top));
     if (k == 0) {
-        SOAK_EXPECT(box.Left > 7800 || (box.Picture.file == "explode.bmp" && box.Picture.data),
+        SOAK_EXPECT(box.Left > 7800 || (box.Picture.file == bitmap::Explode && box.Picture.data),
             slot("picBad", i) + " is free at Left " + std::to_string(box.Left) + " showing \"" + box.Picture.file
                 + "\": neither parked nor exploding");
         return;

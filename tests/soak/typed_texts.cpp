@@ -2,31 +2,16 @@
 
 #include <array>
 
+#include "scores/score_name.h"
+
 namespace {
 
 constexpr int LongestName = 32767; // UTF-16 units, the dialog's limit
 
 int roll(std::mt19937_64& rng, int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); }
 
-void appendUtf8(std::string& text, char32_t c)
-{
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
+// Which characters the name rules blank, stated again here rather than
+// borrowed, so that the soak checks them.
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 int utf16Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }

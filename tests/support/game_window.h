@@ -7,11 +7,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include "doubles/placing.h"
+#include "doubles/scripted_services.h"
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
 #include "shell/frm_game.h"
 #include "shell/qt_forms.h"
-#include "support/scripted_services.h"
 #include "support/window_active.h"
 
 // The draws a test queued, then the game's own generator, so that ticks left
@@ -58,9 +59,7 @@ public:
     // Puts a live enemy of a kind in a slot at a place and shows it.
     void placeEnemy(int slot, int kindCode, Single left, Single top)
     {
-        s.intBadType[slot] = kindCode;
-        s.picBad[slot].Left = left;
-        s.picBad[slot].Top = top;
+        place(s, slot, kindCode, left, top);
         window.sync();
     }
     // Puts a new boss in a slot at a place and shows it.

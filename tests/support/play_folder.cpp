@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "game/bitmaps.h"
+
 PlayFolder::PlayFolder() : previous_(QDir::currentPath())
 {
     const QDir assets(QStringLiteral(SKITTERFALL_ASSETS));
-    for (const QString& bitmap : assets.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+    for (const char* bitmap : bitmap::All)
         QFile::copy(assets.filePath(bitmap), dir_.filePath(bitmap));
     QDir::setCurrent(dir_.path());
 }

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
 // Every scripted draw was taken, and no more (one more would have thrown).
 inline void verifyAllDrawsTaken(const ScriptedGame& g, qsizetype scripted)

@@ -33,9 +33,12 @@ public:
     int taken = 0;
 };
 
-// Records every box and window the game shows and answers with what the test
-// queued. A window's own work (the score window's read, the level select's
-// OK) is left to hooks, so each test decides what happens inside.
+// The one stand-in for the game's windows (the real ones are QtForms): the
+// tests, the soak, the benchmarks and the fuzzers all use it, so a new call
+// of Forms is added there and here. Records every box and window the game
+// shows and answers with what the test queued. A window's own work (the score
+// window's read, the level select's OK, a player's answers) is left to
+// hooks, so each test decides what happens inside.
 class ScriptedForms final : public Forms {
 public:
     void MsgBox(const std::string& prompt, const std::string& title) override;
@@ -47,9 +50,13 @@ public:
     // "MsgBox Title: prompt", "ShowName", "ShowScores", "ShowCheat", "End".
     std::vector<std::string> shown;
     std::deque<std::optional<std::string>> names;
-    std::function<void()> onMsgBox;
+    // Each runs after its call is recorded. onName, when set, answers the
+    // name dialog in place of names.
+    std::function<void(const std::string& prompt, const std::string& title)> onMsgBox;
+    std::function<std::optional<std::string>()> onName;
     std::function<void()> onScores;
     std::function<void()> onCheat;
+    std::function<void()> onEnd;
 };
 
 // Pictures that are only names, with files the test declares missing or

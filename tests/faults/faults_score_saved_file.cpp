@@ -7,11 +7,11 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "doubles/scripted_services.h"
 #include "runtime/qt/qt_text_files.h"
 #include "scores/high_score_update.h"
 #include "scores/score_file.h"
 #include "support/score_table.h"
-#include "support/scripted_services.h"
 
 // The score file on disk through QtTextFiles: how lines are split, how much
 // is read, and that a save never leaves a damaged file behind.
@@ -239,4 +239,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SavedScoreFile)
-#include "window_score_saved_file.moc"
+#include "faults_score_saved_file.moc"

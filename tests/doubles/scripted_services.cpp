@@ -1,7 +1,8 @@
-#include "support/scripted_services.h"
+#include "doubles/scripted_services.h"
 
-#include <sstream>
 #include <stdexcept>
+
+#include "runtime/text_lines.h"
 
 float ScriptedRandom::Rnd()
 {
@@ -17,12 +18,14 @@ void ScriptedForms::MsgBox(const std::string& prompt, const std::string& title)
 {
     shown.push_back("MsgBox " + title + ": " + prompt);
     if (onMsgBox)
-        onMsgBox();
+        onMsgBox(prompt, title);
 }
 
 std::optional<std::string> ScriptedForms::ShowName()
 {
     shown.push_back("ShowName");
+    if (onName)
+        return onName();
     if (names.empty())
         throw std::logic_error("the game asked for a name the test did not script");
     auto name = names.front();
@@ -44,7 +47,12 @@ void ScriptedForms::ShowCheat()
         onCheat();
 }
 
-void ScriptedForms::End() { shown.push_back("End"); }
+void ScriptedForms::End()
+{
+    shown.push_back("End");
+    if (onEnd)
+        onEnd();
+}
 
 Picture ScriptedPictures::LoadPicture(const std::string& file)
 {
@@ -63,25 +71,7 @@ std::optional<std::vector<std::string>> MemoryFiles::ReadLines(const std::string
     const auto found = files.find(file);
     if (found == files.end() || unreadable.count(file))
         return std::nullopt;
-    std::vector<std::string> lines;
-    const std::string_view text = std::string_view(found->second).substr(0, static_cast<std::size_t>(maxBytes));
-    const bool cut = text.size() < found->second.size();
-    std::size_t at = 0;
-    // CR LF, LF and a lone CR each end a line, as in the real files; a line
-    // that maxBytes cuts is not given.
-    while (at < text.size() && static_cast<int>(lines.size()) < maxLines) {
-        std::size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string::npos && cut)
-            break;
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line(text.substr(at, end - at));
-        if (static_cast<int>(line.size()) > maxLineBytes)
-            line.resize(static_cast<std::size_t>(maxLineBytes) + 1);
-        lines.push_back(std::move(line));
-        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
+    return splitLines(found->second, maxLines, maxLineBytes, maxBytes);
 }
 
 bool MemoryFiles::Write(const std::string& file, const std::string& content)
