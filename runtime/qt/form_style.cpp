@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "game/playfield.h"
 #include "runtime/qt/program_icon.h"
@@ -55,38 +56,56 @@ void applyFormStyle(QWidget* window, bool taskbarButton)
 
 namespace {
 
-void centre(QWidget* window)
+// Where the top left of a frame goes for it to sit in the middle of a screen.
+QPoint centredTopLeft(QRect frame, const QScreen& screen)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(screen.availableGeometry().center());
+    return frame.topLeft();
 }
 
-// A window manager frames a window only once it is shown, and leaves it
-// low and to the right by the frame's edges: once the frame is there, the
-// window is centred again by it. A window manager that frames windows does
-// so before it maps them, so by the first paint the frame is there or none
-// comes. A window placed by the compositor alone ignores the move.
+// A window manager frames a window once it is shown, and Qt learns the
+// frame, and where the window manager put the window, only as the answers come
+// in. So the window is centred again by the first whole frame Qt reports (one
+// read while the window manager is still building it does not contain the
+// window). A window manager shows a window only once it has framed it, so the
+// frame is known by the first exposure at the latest, even where no move comes.
+// The frame position is sent even where Qt counts the window there already, so
+// the request follows any earlier one still on its way and its answer is the
+// last; then the filter goes, and a player who moves the window later is left
+// alone. Without a window manager no frame comes and the filter stays idle. A
+// window placed by the compositor alone ignores the move.
 class CentreByFrame final : public QObject {
 public:
-    explicit CentreByFrame(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit CentreByFrame(QWidget* window) : QObject(window), window_(window)
+    {
+        if (QWindow* handle = window->windowHandle())
+            handle->installEventFilter(this);
+        else
+            window->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
+        if (watched == window_) {
+            // The native window is there once the widget is first shown.
+            if (type == QEvent::Show && window_->windowHandle()) {
+                window_->removeEventFilter(this);
+                window_->windowHandle()->installEventFilter(this);
+            }
             return false;
-        const bool framed = window_->frameGeometry() != window_->geometry();
-        if (framed || type == QEvent::Paint) {
-            window_->removeEventFilter(this);
-            deleteLater();
         }
-        if (framed)
-            centre(window_);
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose)
+            return false;
+        auto* handle = static_cast<QWindow*>(watched);
+        const QRect frame = handle->frameGeometry();
+        const QRect client = handle->geometry();
+        if (frame == client || !frame.contains(client) || !handle->screen())
+            return false;
+        handle->setFramePosition(centredTopLeft(frame, *handle->screen()));
+        handle->removeEventFilter(this);
+        deleteLater();
         return false;
     }
 
@@ -98,7 +117,10 @@ private:
 
 void centreOnScreen(QWidget* window)
 {
-    centre(window);
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->move(centredTopLeft(window->frameGeometry(), *screen));
     if (window->frameGeometry() == window->geometry())
         new CentreByFrame(window);
 }
