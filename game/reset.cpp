@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "scores/score_file.h"
+#include "game/score_file.h"
 
 // Starts a game: at start-up, before the main window is shown, and after
 // every lost game. Captions, timers, the pause state and the boxes' Top and

@@ -1,6 +1,6 @@
 #include "game/game.h"
+#include "game/high_score_update.h"
 #include "runtime/conversions.h"
-#include "scores/high_score_update.h"
 
 void Game::randomizeFromClock() { rt.random.Randomize(rt.clock.Timer()); }
 

@@ -4,10 +4,10 @@
 
 #include "game/game.h"
 #include "runtime/qt/message_box.h"
-#include "scores/windows/frm_name.h"
-#include "scores/windows/frm_scores.h"
 #include "shell/frm_cheat.h"
 #include "shell/frm_game.h"
+#include "shell/frm_name.h"
+#include "shell/frm_scores.h"
 
 void QtForms::attach(Game& game, FrmGame& window)
 {

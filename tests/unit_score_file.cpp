@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "doubles/scripted_services.h"
-#include "scores/score_file.h"
+#include "game/score_file.h"
 #include "support/score_table.h"
 
 namespace {

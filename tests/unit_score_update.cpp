@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "doubles/scripted_services.h"
-#include "scores/high_score_update.h"
+#include "game/high_score_update.h"
 #include "support/score_table.h"
 
 namespace {

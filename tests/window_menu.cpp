@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "scores/windows/frm_scores.h"
 #include "shell/frm_cheat.h"
+#include "shell/frm_scores.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "doubles/scripted_services.h"
-#include "scores/windows/frm_scores.h"
+#include "shell/frm_scores.h"
 #include "support/score_table.h"
 #include "support/while_modal.h"
 #include "support/window_active.h"

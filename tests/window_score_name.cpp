@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "scores/windows/frm_name.h"
+#include "shell/frm_name.h"
 #include "support/while_modal.h"
 #include "support/window_active.h"
 

@@ -10,9 +10,9 @@
 
 #include "game/playfield.h"
 #include "runtime/qt/form_style.h"
-#include "scores/windows/frm_name.h"
-#include "scores/windows/frm_scores.h"
 #include "shell/frm_cheat.h"
+#include "shell/frm_name.h"
+#include "shell/frm_scores.h"
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"

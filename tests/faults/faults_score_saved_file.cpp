@@ -8,9 +8,9 @@
 #include <sys/resource.h>
 
 #include "doubles/scripted_services.h"
+#include "game/high_score_update.h"
+#include "game/score_file.h"
 #include "runtime/qt/qt_text_files.h"
-#include "scores/high_score_update.h"
-#include "scores/score_file.h"
 #include "support/score_table.h"
 
 // The score file on disk through QtTextFiles: how lines are split, how much

@@ -6,9 +6,9 @@
 
 #include "doubles/scripted_services.h"
 #include "game/game.h"
+#include "game/score_file.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
-#include "scores/score_file.h"
 
 // The game with the real generator, pictures and score file of the working
 // directory, and windows that answer as the test queues: the score window

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_services.h"
-#include "scores/score_file.h"
+#include "game/score_file.h"
 #include "soak/score_file_check.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "soak_forms.h"
 
-#include "scores/score_file.h"
+#include "game/score_file.h"
 #include "session.h"
 #include "soak_failure.h"
 #include "typed_texts.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scores/score_name.h"
+#include "game/score_name.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "scores/score_file.h"
+#include "game/score_file.h"
 
 #include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "scores/score_name.h"
+#include "game/score_name.h"
 
 namespace {
 

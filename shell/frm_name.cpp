@@ -1,10 +1,10 @@
-#include "scores/windows/frm_name.h"
+#include "shell/frm_name.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "game/score_file.h"
 #include "runtime/qt/form_style.h"
-#include "scores/score_file.h"
 
 namespace {
 constexpr int ClientWidth = 4695;

@@ -1,11 +1,11 @@
-#include "scores/windows/frm_scores.h"
+#include "shell/frm_scores.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/score_file.h"
 #include "runtime/conversions.h"
 #include "runtime/qt/form_style.h"
-#include "scores/score_file.h"
 
 namespace {
 

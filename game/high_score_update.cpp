@@ -1,9 +1,9 @@
-#include "scores/high_score_update.h"
+#include "game/high_score_update.h"
 
 #include <utility>
 
+#include "game/score_file.h"
 #include "runtime/on_error.h"
-#include "scores/score_file.h"
 
 namespace {
 

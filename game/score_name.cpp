@@ -1,4 +1,4 @@
-#include "scores/score_name.h"
+#include "game/score_name.h"
 
 #include <cstdint>
 #include <optional>
