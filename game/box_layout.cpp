@@ -1,15 +1,10 @@
 #include "game/box_layout.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "runtime/twips.h"
 
 namespace {
-
-int px(int twips) { return twips / playfield::TwipsPerPixel; }
-
-// Positions are whole twips; flooring keeps a box from jittering by a pixel
-// as it walks.
-int px(Single twips) { return static_cast<int>(std::floor(twips / playfield::TwipsPerPixel)); }
 
 PixelRect boxPixels(const Box& box, int widthTwips, int heightTwips)
 {

@@ -6,6 +6,7 @@
 #include "runtime/checked_array.h"
 #include "runtime/integer.h"
 #include "runtime/picture.h"
+#include "runtime/timer_state.h"
 
 // A picture box of the playfield. Its position exists only here.
 struct Box {
@@ -14,14 +15,6 @@ struct Box {
     ::Picture Picture;
 
     friend bool operator==(const Box&, const Box&) = default;
-};
-
-// A timer as the game switches it; the windows run the real one to match.
-struct TimerState {
-    int Interval = 0;
-    bool Enabled = false;
-
-    friend bool operator==(const TimerState&, const TimerState&) = default;
 };
 
 // The picture box's drag modes.

@@ -3,10 +3,8 @@
 #include "runtime/integer.h"
 
 // The playfield's geometry and the lines the rules use, in twips from the
-// top-left corner of the frame fraGame, y downwards; 15 twips to a pixel.
+// top-left corner of the frame fraGame, y downwards.
 namespace playfield {
-
-inline constexpr int TwipsPerPixel = 15;
 
 inline constexpr int FrameWidth = 6255;
 inline constexpr int FrameHeight = 3855;

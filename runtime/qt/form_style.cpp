@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "game/playfield.h"
 #include "runtime/qt/program_icon.h"
 
 namespace {
@@ -29,8 +28,6 @@ QFont formFont()
     font.setPixelSize(FormFontPixels);
     return font;
 }
-
-int px(int twips) { return twips / playfield::TwipsPerPixel; }
 
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {

@@ -4,13 +4,14 @@
 #include <QRect>
 #include <QSize>
 
+#include "runtime/twips.h"
+
 class QWidget;
 
 // What every window of the game shares: a fixed single border with the close
 // box only, centred on the screen, white, with the program's icon.
 
-// Twips to pixels, 15 twips to a pixel.
-int px(int twips);
+// A rectangle of the design, in twips, as pixels.
 QRect pxRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
 // The one font of the game's own windows and of the playfield's texts.

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "game/game_state.h"
+#include "runtime/timer_state.h"
 
 // A real timer that follows a timer of the game's state. Its handler is never
 // entered again while it is still running (a modal box inside it runs an event

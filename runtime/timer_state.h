@@ -1,0 +1,9 @@
+#pragma once
+
+// A timer as the game switches it; the windows run the real one to match.
+struct TimerState {
+    int Interval = 0;
+    bool Enabled = false;
+
+    friend bool operator==(const TimerState&, const TimerState&) = default;
+};
