@@ -33,15 +33,15 @@ PixelRect pixelsOf(const GameState& s, BoxRef box)
     return box.boss ? bossPixels(s.picBoss[box.index]) : enemyPixels(s.picBad[box.index]);
 }
 
-std::optional<BoxRef> boxAt(const GameState& s, int x, int y)
+std::optional<BoxRef> boxAt(const EnemyBoxes& picBad, const BossBoxes& picBoss, int x, int y)
 {
     if (!framePixels().contains(x, y))
         return std::nullopt;
     for (int i = playfield::BossSlots - 1; i >= 0; --i)
-        if (bossPixels(s.picBoss[i]).contains(x, y))
+        if (bossPixels(picBoss[i]).contains(x, y))
             return BoxRef{true, i};
     for (int i = playfield::EnemySlots - 1; i >= 0; --i)
-        if (enemyPixels(s.picBad[i]).contains(x, y))
+        if (enemyPixels(picBad[i]).contains(x, y))
             return BoxRef{false, i};
     return std::nullopt;
 }

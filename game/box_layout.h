@@ -37,4 +37,5 @@ PixelRect pixelsOf(const GameState& s, BoxRef box);
 // The box under a point of the frame, the one drawn in front where boxes
 // overlap: bosses over enemies, later slots over earlier ones. Only what the
 // frame shows can be found.
-std::optional<BoxRef> boxAt(const GameState& s, int x, int y);
+std::optional<BoxRef> boxAt(const EnemyBoxes& picBad, const BossBoxes& picBoss, int x, int y);
+inline std::optional<BoxRef> boxAt(const GameState& s, int x, int y) { return boxAt(s.picBad, s.picBoss, x, y); }

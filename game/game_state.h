@@ -17,6 +17,10 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
+// The control arrays of the playfield's boxes.
+using EnemyBoxes = CheckedArray<Box, playfield::EnemySlots>;
+using BossBoxes = CheckedArray<Box, playfield::BossSlots>;
+
 // The picture box's drag modes.
 namespace dragmode {
 inline constexpr int Manual = 0;
@@ -51,8 +55,8 @@ struct GameState {
     CheckedArray<Integer, 5> intScoreLevel;
     CheckedArray<Integer, 5> intScoreTime;
 
-    CheckedArray<Box, playfield::EnemySlots> picBad;
-    CheckedArray<Box, playfield::BossSlots> picBoss;
+    EnemyBoxes picBad;
+    BossBoxes picBoss;
 
     std::string fraGameCaption = "Level 1";
     std::string lblTimeCaption = "Time = 0";

@@ -1,10 +1,12 @@
 #include "shell/bomb_drag.h"
 
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
-#include "shell/frm_game.h"
+#include "shell/playfield_view.h"
 
 namespace {
 
@@ -31,8 +33,14 @@ protected:
 
 } // namespace
 
-BombDrag::BombDrag(FrmGame& window, QWidget& bomb)
-    : QObject(&window), window_(window), bomb_(bomb), outline_(new DragOutline(bomb.parentWidget()))
+BombDrag::BombDrag(QWidget& bomb, const PlayfieldView& playfield, std::function<bool()> mayStart,
+                   std::function<void(const BoxRef&)> dragOver)
+    : QObject(&bomb)
+    , bomb_(bomb)
+    , playfield_(playfield)
+    , mayStart_(std::move(mayStart))
+    , dragOver_(std::move(dragOver))
+    , outline_(new DragOutline(bomb.parentWidget()))
 {
     outline_->setObjectName(QStringLiteral("dragOutline"));
     outline_->resize(bomb.size());
@@ -49,7 +57,7 @@ bool BombDrag::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && window_.game().s.picBombDragMode == dragmode::Automatic)
+        if (mouse->button() == Qt::LeftButton && mayStart_())
             begin(mouse->position().toPoint());
         return true;
     }
@@ -80,29 +88,18 @@ void BombDrag::begin(QPoint pointer)
 void BombDrag::moveTo(QPoint pointer)
 {
     outline_->move(bomb_.mapToParent(pointer - grip_));
-    PlayfieldView* playfield = window_.playfield();
     // The bomb and the playfield are side by side, so the point goes through
     // the window both lie in.
-    const auto box = playfield->boxAt(playfield->mapFrom(&window_, bomb_.mapTo(&window_, pointer)));
+    const QWidget* window = bomb_.window();
+    const auto box = playfield_.boxAt(playfield_.mapFrom(window, bomb_.mapTo(window, pointer)));
     if (box != under_) {
         // Leaving one box and entering the next are an event each.
         if (under_)
-            hit(*under_);
+            dragOver_(*under_);
         under_ = box;
     }
     if (box)
-        hit(*box);
-}
-
-void BombDrag::hit(const BoxRef& box)
-{
-    Game& game = window_.game();
-    window_.run([&] {
-        if (box.boss)
-            game.picBoss_DragOver(box.index);
-        else
-            game.picBad_DragOver(box.index);
-    });
+        dragOver_(*box);
 }
 
 void BombDrag::cancel()

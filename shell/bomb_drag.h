@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QObject>
 #include <QPoint>
 
-#include "shell/playfield_view.h"
+#include "game/box_layout.h"
 
-class FrmGame;
+class PlayfieldView;
 class QWidget;
 
 // Dragging the bomb: a press on the bomb while its drag mode is automatic
@@ -17,7 +18,11 @@ class QWidget;
 // moves and a release does nothing more.
 class BombDrag final : public QObject {
 public:
-    BombDrag(FrmGame& window, QWidget& bomb);
+    // The drag finds the boxes on playfield, starts only when mayStart says
+    // so (the bomb's drag mode is automatic), and hands every box it passes
+    // to dragOver.
+    BombDrag(QWidget& bomb, const PlayfieldView& playfield, std::function<bool()> mayStart,
+             std::function<void(const BoxRef&)> dragOver);
 
     // Ends a drag without a release, as a modal box does when it takes the mouse.
     void cancel();
@@ -28,10 +33,11 @@ protected:
 private:
     void begin(QPoint pointer);
     void moveTo(QPoint pointer);
-    void hit(const BoxRef& box);
 
-    FrmGame& window_;
     QWidget& bomb_;
+    const PlayfieldView& playfield_;
+    std::function<bool()> mayStart_;
+    std::function<void(const BoxRef&)> dragOver_;
     QWidget* outline_;
     bool dragging_ = false;
     // Where on the bomb the button went down, so the outline keeps that grip.

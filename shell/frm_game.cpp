@@ -40,7 +40,9 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     picBomb_->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
     picBomb_->setPicture(QPixmap(QStringLiteral(":/pictures/bomb.png")));
     picBomb_->raise();
-    drag_ = new BombDrag(*this, *picBomb_);
+    drag_ = new BombDrag(
+        *picBomb_, *playfield_, [this] { return game_.s.picBombDragMode == dragmode::Automatic; },
+        [this](const BoxRef& box) { dragOver(box); });
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -78,6 +80,16 @@ void FrmGame::buildMenus()
     command(mnuHelp, QStringLiteral("&About"), QKeySequence(), &Game::mnuHelpAbout_Click);
     mnuHelp->addSeparator();
     command(mnuHelp, QStringLiteral("&Cheat!"), QKeySequence(Qt::CTRL | Qt::Key_C), &Game::mnuHelpCheat_Click);
+}
+
+void FrmGame::dragOver(const BoxRef& box)
+{
+    run([&] {
+        if (box.boss)
+            game_.picBoss_DragOver(box.index);
+        else
+            game_.picBad_DragOver(box.index);
+    });
 }
 
 std::function<void()> FrmGame::runs(void (Game::*handler)())

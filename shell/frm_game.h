@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "game/box_layout.h"
 #include "game/game.h"
 #include "runtime/qt/picture_box.h"
 
@@ -33,14 +34,14 @@ public:
     // Stops every timer for good: the program is ending.
     void stopTimers();
 
-    Game& game() const { return game_; }
-
     PlayfieldView* playfield() const { return playfield_; }
     PictureBox* bomb() const { return picBomb_; }
     QAction* pauseAction() const { return mnuPause_; }
 
 private:
     void buildMenus();
+    // The drag-over handler of the box the dragged bomb passes.
+    void dragOver(const BoxRef& box);
     // A slot that runs one of the game's handlers as run() does.
     std::function<void()> runs(void (Game::*handler)());
 

@@ -1,5 +1,7 @@
 #include "shell/playfield_view.h"
 
+#include <utility>
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -30,7 +32,7 @@ void paintBox(QPainter& painter, const QRect& rect, const QColor& back, const Pi
 } // namespace
 
 PlayfieldView::PlayfieldView(const GameState& state, QWidget* parent)
-    : QWidget(parent), state_(state), shown_(state)
+    : QWidget(parent), state_(state), shown_(shownOf(state))
 {
     setFixedSize(toQRect(framePixels()).size());
     setFont(formFont());
@@ -52,32 +54,39 @@ QRect PlayfieldView::timeLabelRect() const
                   playfield::TimeLabelHeight);
 }
 
+PlayfieldView::Shown PlayfieldView::shownOf(const GameState& state)
+{
+    return {state.fraGameCaption, state.lblTimeCaption, state.picBad, state.picBoss};
+}
+
 void PlayfieldView::sync()
 {
-    const GameState before = shown_;
-    shown_ = state_;
-    if (before.fraGameCaption != state_.fraGameCaption)
+    const Shown before = std::exchange(shown_, shownOf(state_));
+    if (before.fraGameCaption != shown_.fraGameCaption)
         update(captionRect());
-    if (before.lblTimeCaption != state_.lblTimeCaption)
+    if (before.lblTimeCaption != shown_.lblTimeCaption)
         update(timeLabelRect());
     updateChangedBoxes(before);
 }
 
-void PlayfieldView::updateChangedBoxes(const GameState& before)
+void PlayfieldView::updateChangedBoxes(const Shown& before)
 {
     for (int i = 0; i < playfield::EnemySlots; ++i)
-        if (!(before.picBad[i] == state_.picBad[i])) {
+        if (!(before.picBad[i] == shown_.picBad[i])) {
             update(enemyRect(before.picBad[i]));
-            update(enemyRect(state_.picBad[i]));
+            update(enemyRect(shown_.picBad[i]));
         }
     for (int i = 0; i < playfield::BossSlots; ++i)
-        if (!(before.picBoss[i] == state_.picBoss[i])) {
+        if (!(before.picBoss[i] == shown_.picBoss[i])) {
             update(bossRect(before.picBoss[i]));
-            update(bossRect(state_.picBoss[i]));
+            update(bossRect(shown_.picBoss[i]));
         }
 }
 
-std::optional<BoxRef> PlayfieldView::boxAt(QPoint point) const { return ::boxAt(shown_, point.x(), point.y()); }
+std::optional<BoxRef> PlayfieldView::boxAt(QPoint point) const
+{
+    return ::boxAt(shown_.picBad, shown_.picBoss, point.x(), point.y());
+}
 
 void PlayfieldView::paintEvent(QPaintEvent* event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QWidget>
 
@@ -29,11 +30,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void updateChangedBoxes(const GameState& before);
+    // What the playfield shows of the state, and all that a sync copies: the
+    // rest (the score table with its long names) is never looked at here.
+    struct Shown {
+        std::string fraGameCaption;
+        std::string lblTimeCaption;
+        EnemyBoxes picBad;
+        BossBoxes picBoss;
+    };
+    static Shown shownOf(const GameState& state);
+    void updateChangedBoxes(const Shown& before);
 
     const GameState& state_;
     // What was last painted, to find what a sync must repaint.
-    GameState shown_;
+    Shown shown_;
     QRect captionRect() const;
     QRect timeLabelRect() const;
 };
