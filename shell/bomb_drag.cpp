@@ -13,6 +13,8 @@ namespace {
 // The dotted outline that follows the pointer; it lets every mouse event
 // through to what lies below.
 class DragOutline final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit DragOutline(QWidget* parent) : QWidget(parent)
     {
@@ -108,3 +110,5 @@ void BombDrag::cancel()
     under_.reset();
     outline_->hide();
 }
+
+#include "bomb_drag.moc"

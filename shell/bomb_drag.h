@@ -17,6 +17,8 @@ class QWidget;
 // leaves it, that box's drag-over handler runs once. The bomb itself never
 // moves and a release does nothing more.
 class BombDrag final : public QObject {
+    Q_OBJECT
+
 public:
     // The drag finds the boxes on playfield, starts only when mayStart says
     // so (the bomb's drag mode is automatic), and hands every box it passes

@@ -9,11 +9,13 @@
 #include "runtime/qt/form_style.h"
 
 namespace {
+constexpr int ClientWidth = 2655;
+constexpr int ClientHeight = 735;
 const QColor InfoBackground(0xE0, 0xE0, 0xE0);
-}
+} // namespace
 
 FrmCheat::FrmCheat(Game& game, QWidget* parent)
-    : FormDialog(parent, 2655, 735, false)
+    : FormDialog(parent, ClientWidth, ClientHeight, false)
     , game_(game)
     , lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this))
     , txtCheat(new QLineEdit(this))

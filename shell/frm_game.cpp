@@ -36,25 +36,25 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     playfield_->move(px(FrameLeft), px(FrameTop));
 
     // In front of the frame's lower-left corner; it never moves.
-    picBomb_ = new PictureBox(client);
-    picBomb_->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
-    picBomb_->setPicture(QPixmap(QStringLiteral(":/pictures/bomb.png")));
-    picBomb_->raise();
+    picBomb = new PictureBox(client);
+    picBomb->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
+    picBomb->setPicture(QPixmap(QStringLiteral(":/pictures/bomb.png")));
+    picBomb->raise();
     drag_ = new BombDrag(
-        *picBomb_, *playfield_, [this] { return game_.s.picBombDragMode == dragmode::Automatic; },
+        *picBomb, *playfield_, [this] { return game_.s.picBombDragMode == dragmode::Automatic; },
         [this](const BoxRef& box) { dragOver(box); });
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    timGame_ = new FormTimer(game_.s.timGame, runs(&Game::timGame_Timer), this);
-    timExplode_ = new FormTimer(game_.s.timExplode, runs(&Game::timExplode_Timer), this);
-    timCheat_ = new FormTimer(game_.s.timCheat, runs(&Game::timCheat_Timer), this);
+    timGame = new FormTimer(game_.s.timGame, runs(&Game::timGame_Timer), this);
+    timExplode = new FormTimer(game_.s.timExplode, runs(&Game::timExplode_Timer), this);
+    timCheat = new FormTimer(game_.s.timCheat, runs(&Game::timCheat_Timer), this);
     // The clean-up never runs inside a tick, while its boxes and windows are
     // open: a sweep there could end a boss wave between the high-score
     // update's two tests and enter one result twice.
-    timExplode_->waitFor(*timGame_);
-    timCheat_->waitFor(*timGame_);
+    timExplode->waitFor(*timGame);
+    timCheat->waitFor(*timGame);
 }
 
 FrmGame::~FrmGame() = default;
@@ -72,8 +72,8 @@ void FrmGame::buildMenus()
     command(mnuFile, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Game::mnuFileExit_Click);
 
     // A command right on the bar, with no menu of its own.
-    mnuPause_ = menuBar()->addAction(QString::fromStdString(game_.s.mnuPauseCaption));
-    connect(mnuPause_, &QAction::triggered, this, runs(&Game::mnuPause_Click));
+    mnuPause = menuBar()->addAction(QString::fromStdString(game_.s.mnuPauseCaption));
+    connect(mnuPause, &QAction::triggered, this, runs(&Game::mnuPause_Click));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     command(mnuHelp, QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Game::mnuHelpHelp_Click);
@@ -115,13 +115,13 @@ void FrmGame::sync()
 {
     playfield_->sync();
     const QString pause = QString::fromStdString(game_.s.mnuPauseCaption);
-    if (mnuPause_->text() != pause)
-        mnuPause_->setText(pause);
+    if (mnuPause->text() != pause)
+        mnuPause->setText(pause);
     if (ended_)
         return;
-    timGame_->follow();
-    timExplode_->follow();
-    timCheat_->follow();
+    timGame->follow();
+    timExplode->follow();
+    timCheat->follow();
 }
 
 void FrmGame::beforeModal()
@@ -133,7 +133,7 @@ void FrmGame::beforeModal()
 void FrmGame::stopTimers()
 {
     ended_ = true;
-    timGame_->stop();
-    timExplode_->stop();
-    timCheat_->stop();
+    timGame->stop();
+    timExplode->stop();
+    timCheat->stop();
 }

@@ -17,6 +17,8 @@ class PlayfieldView;
 // timers. It turns input and timer events into the game's handlers and shows
 // the state they leave.
 class FrmGame final : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit FrmGame(Game& game, QWidget* parent = nullptr);
     ~FrmGame() override;
@@ -35,8 +37,8 @@ public:
     void stopTimers();
 
     PlayfieldView* playfield() const { return playfield_; }
-    PictureBox* bomb() const { return picBomb_; }
-    QAction* pauseAction() const { return mnuPause_; }
+    PictureBox* bomb() const { return picBomb; }
+    QAction* pauseAction() const { return mnuPause; }
 
 private:
     void buildMenus();
@@ -47,12 +49,12 @@ private:
 
     Game& game_;
     PlayfieldView* playfield_;
-    PictureBox* picBomb_;
-    QAction* mnuPause_ = nullptr;
+    PictureBox* picBomb;
+    QAction* mnuPause = nullptr;
     BombDrag* drag_;
-    FormTimer* timGame_;
-    FormTimer* timExplode_;
-    FormTimer* timCheat_;
+    FormTimer* timGame;
+    FormTimer* timExplode;
+    FormTimer* timCheat;
     // Set once the program is ending: no timer starts again.
     bool ended_ = false;
 };

@@ -10,6 +10,8 @@ class QPushButton;
 
 // The name dialog frmName, asked after a result enters the high-score table.
 class FrmName final : public FormDialog {
+    Q_OBJECT
+
 public:
     // Shows a new dialog modally: the typed text (UTF-8) when OK or Enter
     // closes it, nullopt when its close box does.

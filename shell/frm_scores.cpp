@@ -42,7 +42,7 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 } // namespace
 
 FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
-    : FormDialog(parent, ClientWidth, ClientHeight, false), s(s), files(files)
+    : FormDialog(parent, ClientWidth, ClientHeight, false), s_(s), files_(files)
 {
     setWindowTitle(QStringLiteral("High Scores"));
     const QColor lightYellow = bgr(0x00C0FFFF);
@@ -75,17 +75,17 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
 
 void FrmScores::Load()
 {
-    ReadScoreTable(s, files);
+    ReadScoreTable(s_, files_);
     for (int i = 0; i < 5; ++i) {
-        lblName[i]->setText(QString::fromStdString(s.strScoreName[i]));
-        lblLevel[i]->setText(QString::fromStdString(Str(s.intScoreLevel[i])));
-        lblTime[i]->setText(QString::fromStdString(Str(s.intScoreTime[i])));
+        lblName[i]->setText(QString::fromStdString(s_.strScoreName[i]));
+        lblLevel[i]->setText(QString::fromStdString(Str(s_.intScoreLevel[i])));
+        lblTime[i]->setText(QString::fromStdString(Str(s_.intScoreTime[i])));
     }
 }
 
 void FrmScores::cmdErase_Click()
 {
-    EraseScoreTable(s, files);
+    EraseScoreTable(s_, files_);
     Load();
 }
 

@@ -10,6 +10,8 @@ class QPushButton;
 // The score window frmScores: the five entries of the high-score table, read
 // from the file as it opens, with Erase to clear them.
 class FrmScores final : public FormDialog {
+    Q_OBJECT
+
 public:
     // Creates the window, runs its Load and shows it modally until it is
     // closed.
@@ -24,8 +26,8 @@ public:
 private:
     void cmdErase_Click();
 
-    GameState& s;
-    TextFiles& files;
+    GameState& s_;
+    TextFiles& files_;
     QLabel* lblName[5];
     QLabel* lblLevel[5];
     QLabel* lblTime[5];

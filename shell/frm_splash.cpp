@@ -20,6 +20,8 @@ constexpr int PictureHeight = 4215;
 // button pressed on the picture and released over it; other buttons, and a
 // press dragged off the splash, do nothing.
 class PicSplash final : public PictureBox {
+    Q_OBJECT
+
 public:
     explicit PicSplash(QDialog* splash) : PictureBox(splash), splash_(splash) {}
 
@@ -59,3 +61,5 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
 // The splash has no buttons: Escape and Enter do not dismiss it, only a click
 // or the close box do.
 void FrmSplash::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+#include "frm_splash.moc"

@@ -5,6 +5,8 @@
 // The welcome picture shown before the game. A click on it, or its close
 // box, lets the game begin.
 class FrmSplash final : public QDialog {
+    Q_OBJECT
+
 public:
     explicit FrmSplash(QWidget* parent = nullptr);
 

@@ -13,6 +13,8 @@
 // state. Boxes are painted rather than made widgets: the playfield repaints
 // only the parts that changed since the last sync.
 class PlayfieldView final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PlayfieldView(const GameState& state, QWidget* parent = nullptr);
 

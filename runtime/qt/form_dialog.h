@@ -8,6 +8,8 @@ class QKeyEvent;
 // font, and no Escape key. None of the game's dialogs has a cancel button;
 // only its own button or the close box closes it.
 class FormDialog : public QDialog {
+    Q_OBJECT
+
 public:
     FormDialog(QWidget* parent, int clientWidthTwips, int clientHeightTwips, bool taskbarButton);
 

@@ -72,6 +72,8 @@ QPoint centredTopLeft(QRect frame, const QScreen& screen)
 // alone. Without a window manager no frame comes and the filter stays idle. A
 // window placed by the compositor alone ignores the move.
 class CentreByFrame final : public QObject {
+    Q_OBJECT
+
 public:
     explicit CentreByFrame(QWidget* window) : QObject(window), window_(window)
     {
@@ -121,3 +123,5 @@ void centreOnScreen(QWidget* window)
     if (window->frameGeometry() == window->geometry())
         new CentreByFrame(window);
 }
+
+#include "form_style.moc"

@@ -11,6 +11,8 @@
 // entered again while it is still running (a modal box inside it runs an event
 // loop of its own), and it keeps firing while other modal windows are open.
 class FormTimer final : public QObject {
+    Q_OBJECT
+
 public:
     // state is read at every firing: a timer the game switched off in the
     // meantime stops instead of running its handler.

@@ -7,6 +7,8 @@
 // inside, clipped to it. On a denser screen each pixel of the picture is
 // scaled up without smoothing, so the picture stays as sharp as it was drawn.
 class PictureBox : public QFrame {
+    Q_OBJECT
+
 public:
     explicit PictureBox(QWidget* parent = nullptr) : QFrame(parent) {}
 
