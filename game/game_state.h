@@ -8,6 +8,15 @@
 #include "runtime/picture.h"
 #include "runtime/timer_state.h"
 
+// The game's names are the design's, so that every rule can be read beside
+// the design it comes from: variables carry their type (intLevel,
+// sngBossHealth, strFile), controls their kind (picBad, timGame, mnuPause,
+// lblTime, txtCheat, cmdOK, fraGame), handlers are X_Click, X_Timer,
+// X_DragOver and Load, the procedures CreateBug, MoveBug, Cloud and Boss, and
+// the runtime's calls Str, CInt, Val, Rnd, LoadPicture and MsgBox. Our own
+// helpers, which the design does not have, use ordinary modern C++ names
+// (boxAt, levelTime, scoreName).
+
 // A picture box of the playfield. Its position exists only here.
 struct Box {
     Single Left = 0;
