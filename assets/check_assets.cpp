@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Checks the committed pictures: the run-time bitmaps given on the command
 // line must be plain 24-bit BMPs of the size their box expects, drawn on the
 // box colour; the icon files given with them must be 24-bit PNGs of their

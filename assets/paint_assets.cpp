@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Paints every picture Skitterfall uses and writes them into a folder.
 //
 //   paint_assets OUTDIR [--preview SHEET.png]

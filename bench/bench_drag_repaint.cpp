@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // One step of a bomb drag over a bug, on the shown main window: the hit with
 // the real picture load, and the repaint it causes. A drag raises a hit for
 // every pointer move over a box, so a step must stay far below one frame.

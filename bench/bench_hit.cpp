@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // One bomb hit, enemy or boss, with the real picture load from disk: a drag
 // raises a hit for every pointer move over a box, so a hit must stay far
 // below one frame.

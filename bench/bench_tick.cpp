@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // One whole game tick with the real generator, clock and picture loads from
 // disk. A tick comes every 300 ms and must leave the event loop nearly all
 // of that time; the heaviest is a late boss wave with every slot in play.

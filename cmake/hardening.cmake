@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # The hardening a Debian package gets: checked string and memory functions,
 # stack protection, control-flow protection, read-only relocations bound at
 # start-up and a position-independent executable. The sanitizer builds switch

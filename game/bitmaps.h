@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The eight bitmaps the game loads by file name from the folder it runs in.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # The documents installed with the game: the manual page, the licence as a
 # machine-readable copyright file and the changelog. The manual page and the
 # changelog are compressed as Debian wants them, without a name or time

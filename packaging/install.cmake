@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # Installing Skitterfall where a desktop expects it: the launcher where games
 # go (games/ beside bin/, on a Debian user's PATH), the game itself out of the
 # way in libexec, its eight bitmaps in the data folder, the manual page, the

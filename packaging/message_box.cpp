@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // The launcher's message window: shows the text it reads from its input in
 // a message box titled Skitterfall, and waits until the player closes it.
 // Started from a desktop menu, the launcher has no terminal to tell of a

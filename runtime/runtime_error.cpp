@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 #include "runtime/runtime_error.h"
 
 RuntimeError::RuntimeError(int number, std::string text, std::string file)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 #include "runtime/text_lines.h"
 
 LineSplitter::LineSplitter(int maxLines, int maxLineBytes, std::int64_t maxBytes)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Shared by scripts/play, scripts/test and scripts/bench: the Debian packages
 # the game needs, installing what is missing, and building a preset. Sourced,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # Keeps the source's folders in their layers: each includes only from itself
 # and the folders below it, so no folder includes from one that includes from
 # it, and the plain C++ layers include no Qt header.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the game's start-up: a bare Qt Widgets program that
 // shows one fixed-size window with a menu bar, and nothing else.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Starts a program and reports how long it took until a top-level window
 // with the given title was mapped, and the program's peak resident memory at
 // that moment; then ends the program. Without a window manager every

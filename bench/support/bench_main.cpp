@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // The main of every benchmark: the game loads its pictures from the working
 // directory, so each one runs in a scratch folder holding copies of the
 // game's bitmaps, with an application for the windows that some of them show.

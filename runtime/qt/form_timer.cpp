@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 #include "runtime/qt/form_timer.h"
 
 FormTimer::FormTimer(const TimerState& state, std::function<void()> handler, QObject* parent)

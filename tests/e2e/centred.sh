@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # Every window comes up centred on the 1024 x 768 screen, by the frame it
 # gets: without a window manager the window itself, under one (openbox) the
 # window with its title bar and borders. Once there, it stays where the

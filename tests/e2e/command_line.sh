@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # The game answers --help and --version, and refuses any other argument,
 # without a display and without loading a platform plugin, directly and
 # through the installed launcher; its manual page renders without a warning.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # CPack builds a Debian package holding the installed files, with the
 # dependencies that the game's shared libraries call for and the font of its
 # windows.

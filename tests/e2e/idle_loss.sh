@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # A player who does nothing loses at level 1, types a name for the empty
 # table, and finds it in Scores.dat with level 1.
 source "$(dirname "$0")/session.sh"

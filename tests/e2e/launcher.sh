@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # The installed launcher starts the game in the player's play folder, stocked
 # with the bitmaps it lacks, and leaves what the player already has alone:
 # under $XDG_DATA_HOME when it is an absolute path, under ~/.local/share

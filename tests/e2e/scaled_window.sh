@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # On a screen at twice the usual density the windows are twice as large each
 # way: the splash keeps its 439 x 278 proportions, the game window its width.
 source "$(dirname "$0")/session.sh"

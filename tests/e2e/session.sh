@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # A desktop session for one end-to-end test: its own X server, a fresh play
 # folder, the real game driven with real input, and bounded waits that leave a
 # screenshot behind when they give up. Sourced by each test script.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # The splash comes up alone and stays until it is clicked; the click opens the
 # game window; Ctrl+Q ends the game with status 0 and writes no score file.
 source "$(dirname "$0")/session.sh"

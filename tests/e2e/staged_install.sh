@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # A staged install puts every file where a desktop looks for it, and the
 # desktop's own validators accept the launcher entry and the metadata.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # A player who sweeps the bomb to and fro along the ground blows up every bug
 # before it reaches the man and is welcomed to level 2.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # On a Wayland desktop, run in its own headless Weston by tests/wayland/run.sh:
 # the game runs on Qt's Wayland platform, its splash is mapped alone and at
 # its size (the client area that shows the 439 x 276 picture), keeps that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Preloaded into the game by the desktop tests: logs, one line each, to the
 // file named by E2E_WINDOW_LOG,
 //   Platform <name>                    the Qt platform the game runs on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # A damaged bitmap met in play by the real game: the runtime's error box
 # names the file, closing it ends the program with a failure status rather
 # than a signal, and Scores.dat keeps every byte it had. A FIFO or a device

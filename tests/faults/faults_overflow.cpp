@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Levels past the ones the 16-bit step and level-time formulas hold: the
 // tick ends with the runtime's Overflow error, the same error the runtime's
 // error box shows, and never wraps or runs into undefined behaviour. Only a

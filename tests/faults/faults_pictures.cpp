@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Each of the eight bitmaps missing, empty, no picture, no regular file or
 // far too large, met in play with the real picture loader: the handler that
 // needs it ends with the runtime's error naming the file, within seconds and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // A score file the game cannot read or write, or whose save fails half-way,
 // met by a lost game and by Erase with the real file service: the game goes
 // on, the file on disk keeps every byte it had and nothing is left beside it,

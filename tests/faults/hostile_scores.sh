@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # Something other than a score file in Scores.dat's place, met by the real
 # game: its window comes at once, the score list opens, Erase goes through
 # without a word, the game ends normally, and what was there is still there,

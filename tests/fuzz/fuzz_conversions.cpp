@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // The runtime's number conversions on any text, and the level select on any
 // typed text: nothing crashes, CInt gives a value in range or the Overflow
 // error and nothing else, the whole-text and leading-number readings agree,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // The score file's reader on any bytes: it never throws, never reads past the
 // fifth record, leaves the entries it does not read as they were, and what it
 // read is written as five well-formed records that read back the same.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 #include "sim_timers.h"
 
 SimTimers::SimTimers(const GameState& s) : slots_{Slot{&s.timGame, {}}, Slot{&s.timExplode, {}}, Slot{&s.timCheat, {}}}

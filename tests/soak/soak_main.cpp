@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // Plays the real game for a long time, headless, and checks its state after
 // every handler. Stops at the first broken invariant and prints the seed
 // that reproduces it.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
 # Runs a command on Qt's Wayland platform, as the one client of its own
 # headless Weston: a private runtime folder (the socket lives there, so
 # parallel runs do not collide), the pixman renderer (no GPU), no weston.ini,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
 // A Weston module that gives the headless compositor a seat with a keyboard.
 // The headless back end has no input devices at all, and without a keyboard
 // the compositor gives no window the focus, as every desktop's does, so no
