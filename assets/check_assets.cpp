@@ -27,13 +27,13 @@ namespace {
 
 int failures = 0;
 
-void fail(const QString &what)
+void fail(const QString& what)
 {
     std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
     ++failures;
 }
 
-quint32 le(const QByteArray &b, int at, int bytes)
+quint32 le(const QByteArray& b, int at, int bytes)
 {
     quint32 v = 0;
     for (int i = bytes - 1; i >= 0; --i)
@@ -41,7 +41,7 @@ quint32 le(const QByteArray &b, int at, int bytes)
     return v;
 }
 
-quint32 be32(const QByteArray &b, int at)
+quint32 be32(const QByteArray& b, int at)
 {
     quint32 v = 0;
     for (int i = 0; i < 4; ++i)
@@ -49,7 +49,7 @@ quint32 be32(const QByteArray &b, int at)
     return v;
 }
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -59,7 +59,7 @@ QByteArray readAll(const QString &path)
 
 // A picture that is only background would pass every size check, so insist
 // that a fair share of it is actually drawn.
-void checkDrawn(const QString &name, const QImage &img, QRgb bg)
+void checkDrawn(const QString& name, const QImage& img, QRgb bg)
 {
     int drawn = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -68,12 +68,11 @@ void checkDrawn(const QString &name, const QImage &img, QRgb bg)
                 ++drawn;
     const int minimum = img.width() * img.height() / 10;
     if (drawn < minimum)
-        fail(QStringLiteral("%1: only %2 pixels drawn, expected at least %3")
-                 .arg(name).arg(drawn).arg(minimum));
+        fail(QStringLiteral("%1: only %2 pixels drawn, expected at least %3").arg(name).arg(drawn).arg(minimum));
 }
 
 struct Expected {
-    const char *name;
+    const char* name;
     int width;
     int height;
     QRgb background;
@@ -84,13 +83,17 @@ constexpr QRgb kBossBox = qRgb(255, 255, 192);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 const Expected kBitmaps[] = {
-    {bitmap::Bug, 40, 20, kEnemyBox},      {bitmap::Fly, 40, 20, kEnemyBox},
-    {bitmap::Cloud, 40, 20, kEnemyBox},    {bitmap::BossBomb, 40, 20, kEnemyBox},
-    {bitmap::Boss1, 30, 30, kBossBox},     {bitmap::Boss2, 30, 30, kBossBox},
-    {bitmap::Boss3, 30, 30, kBossBox},     {bitmap::Explode, 40, 30, kEnemyBox},
+    {bitmap::Bug, 40, 20, kEnemyBox},
+    {bitmap::Fly, 40, 20, kEnemyBox},
+    {bitmap::Cloud, 40, 20, kEnemyBox},
+    {bitmap::BossBomb, 40, 20, kEnemyBox},
+    {bitmap::Boss1, 30, 30, kBossBox},
+    {bitmap::Boss2, 30, 30, kBossBox},
+    {bitmap::Boss3, 30, 30, kBossBox},
+    {bitmap::Explode, 40, 30, kEnemyBox},
 };
 
-void checkBitmap(const Expected &e, const QString &path)
+void checkBitmap(const Expected& e, const QString& path)
 {
     const QString n = QString::fromLatin1(e.name);
     const QByteArray b = readAll(path);
@@ -108,8 +111,11 @@ void checkBitmap(const Expected &e, const QString &path)
         fail(n + QStringLiteral(": compressed"));
     if (qint32(le(b, 18, 4)) != e.width || qAbs(qint32(le(b, 22, 4))) != e.height)
         fail(QStringLiteral("%1: header says %2x%3, expected %4x%5")
-                 .arg(n).arg(qint32(le(b, 18, 4))).arg(qint32(le(b, 22, 4)))
-                 .arg(e.width).arg(e.height));
+                 .arg(n)
+                 .arg(qint32(le(b, 18, 4)))
+                 .arg(qint32(le(b, 22, 4)))
+                 .arg(e.width)
+                 .arg(e.height));
     // Rows are padded to four bytes.
     const qint64 rowBytes = (e.width * 3 + 3) / 4 * 4;
     if (b.size() < qint64(le(b, 10, 4)) + rowBytes * e.height)
@@ -127,7 +133,9 @@ void checkBitmap(const Expected &e, const QString &path)
     for (const QPoint p : {QPoint(0, 0), QPoint(r, 0), QPoint(0, bottom), QPoint(r, bottom)})
         if ((img.pixel(p) & 0xffffff) != (e.background & 0xffffff))
             fail(QStringLiteral("%1: pixel (%2,%3) is %4, not the box colour %5")
-                     .arg(n).arg(p.x()).arg(p.y())
+                     .arg(n)
+                     .arg(p.x())
+                     .arg(p.y())
                      .arg(QColor(img.pixel(p)).name(), QColor(e.background).name()));
     checkDrawn(n, img, e.background);
 }
@@ -139,7 +147,7 @@ const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 QString iconFileName(int size) { return QStringLiteral("icon-%1.png").arg(size); }
 
 // A 24-bit PNG of the given size, read from a file or from the resources.
-void checkPng(const QString &path, int width, int height)
+void checkPng(const QString& path, int width, int height)
 {
     const QByteArray b = readAll(path);
     if (b.isEmpty()) {
@@ -153,10 +161,16 @@ void checkPng(const QString &path, int width, int height)
     }
     if (be32(b, 16) != quint32(width) || be32(b, 20) != quint32(height))
         fail(QStringLiteral("%1: %2x%3, expected %4x%5")
-                 .arg(path).arg(be32(b, 16)).arg(be32(b, 20)).arg(width).arg(height));
+                 .arg(path)
+                 .arg(be32(b, 16))
+                 .arg(be32(b, 20))
+                 .arg(width)
+                 .arg(height));
     if (quint8(b.at(24)) != 8 || quint8(b.at(25)) != 2)
         fail(QStringLiteral("%1: bit depth %2 colour type %3, expected 8-bit RGB")
-                 .arg(path).arg(quint8(b.at(24))).arg(quint8(b.at(25))));
+                 .arg(path)
+                 .arg(quint8(b.at(24)))
+                 .arg(quint8(b.at(25))));
     const QImage img(path);
     if (img.isNull() || img.width() != width || img.height() != height)
         fail(path + QStringLiteral(": does not decode at its size"));
@@ -168,7 +182,7 @@ void checkPng(const QString &path, int width, int height)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QSet<QString> seen;
     for (int i = 1; i < argc; ++i) {
@@ -177,16 +191,16 @@ int main(int argc, char **argv)
         if (seen.contains(name))
             fail(name + QStringLiteral(": listed twice"));
         seen.insert(name);
-        const int *icon = nullptr;
-        for (const int &size : kIconSizes)
+        const int* icon = nullptr;
+        for (const int& size : kIconSizes)
             if (name == iconFileName(size))
                 icon = &size;
         if (icon) {
             checkPng(path, *icon, *icon);
             continue;
         }
-        const Expected *match = nullptr;
-        for (const Expected &e : kBitmaps)
+        const Expected* match = nullptr;
+        for (const Expected& e : kBitmaps)
             if (name == QLatin1String(e.name))
                 match = &e;
         if (!match) {
@@ -195,7 +209,7 @@ int main(int argc, char **argv)
         }
         checkBitmap(*match, path);
     }
-    for (const Expected &e : kBitmaps)
+    for (const Expected& e : kBitmaps)
         if (!seen.contains(QLatin1String(e.name)))
             fail(QStringLiteral("%1: not in the bitmap list").arg(QLatin1String(e.name)));
 

@@ -14,6 +14,9 @@
 // 8x close-ups, the title at 2x and a mock playfield at 1x and 2x, so the
 // pictures can be judged the way a player sees them.
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPoint>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
@@ -21,9 +24,6 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QPoint>
 
 #include <cmath>
 #include <cstdio>
@@ -42,19 +42,13 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 // Everything is hard-edged: at 1x a blended edge pixel only looks muddy.
 class Canvas {
 public:
-    Canvas(int w, int h) : img_(w, h, QImage::Format_ARGB32)
-    {
-        img_.fill(Qt::transparent);
-    }
+    Canvas(int w, int h) : img_(w, h, QImage::Format_ARGB32) { img_.fill(Qt::transparent); }
 
     int width() const { return img_.width(); }
     int height() const { return img_.height(); }
-    const QImage &image() const { return img_; }
+    const QImage& image() const { return img_; }
 
-    bool inside(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < img_.width() && y < img_.height();
-    }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < img_.width() && y < img_.height(); }
 
     void px(int x, int y, QRgb c)
     {
@@ -68,10 +62,7 @@ public:
             img_.setPixel(x, y, 0);
     }
 
-    bool solid(int x, int y) const
-    {
-        return inside(x, y) && qAlpha(img_.pixel(x, y)) != 0;
-    }
+    bool solid(int x, int y) const { return inside(x, y) && qAlpha(img_.pixel(x, y)) != 0; }
 
     QRgb at(int x, int y) const { return img_.pixel(x, y); }
 
@@ -102,8 +93,7 @@ public:
     }
 
     // Three-tone ball lit from the upper left.
-    void ball(double cx, double cy, double rx, double ry, QRgb base, QRgb light,
-              QRgb dark, QRgb shine = 0)
+    void ball(double cx, double cy, double rx, double ry, QRgb base, QRgb light, QRgb dark, QRgb shine = 0)
     {
         forEllipse(cx, cy, rx, ry, [&](int x, int y, double u, double v) {
             QRgb c = base;
@@ -127,15 +117,21 @@ public:
             if (x0 == x1 && y0 == y1)
                 break;
             const int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x0 += sx; }
-            if (e2 <= dx) { err += dx; y0 += sy; }
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
         }
     }
 
     void polyline(std::initializer_list<std::pair<int, int>> pts, QRgb c)
     {
-        const std::pair<int, int> *prev = nullptr;
-        for (const auto &p : pts) {
+        const std::pair<int, int>* prev = nullptr;
+        for (const auto& p : pts) {
             if (prev)
                 line(prev->first, prev->second, p.first, p.second, c);
             prev = &p;
@@ -148,25 +144,23 @@ public:
     {
         const QImage src = img_;
         auto solidIn = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < src.width() && y < src.height()
-                && qAlpha(src.pixel(x, y)) != 0;
+            return x >= 0 && y >= 0 && x < src.width() && y < src.height() && qAlpha(src.pixel(x, y)) != 0;
         };
         for (int y = 0; y < src.height(); ++y)
             for (int x = 0; x < src.width(); ++x) {
                 if (solidIn(x, y))
                     continue;
-                bool edge = solidIn(x - 1, y) || solidIn(x + 1, y) || solidIn(x, y - 1)
-                    || solidIn(x, y + 1);
+                bool edge = solidIn(x - 1, y) || solidIn(x + 1, y) || solidIn(x, y - 1) || solidIn(x, y + 1);
                 if (corners)
-                    edge = edge || solidIn(x - 1, y - 1) || solidIn(x + 1, y - 1)
-                        || solidIn(x - 1, y + 1) || solidIn(x + 1, y + 1);
+                    edge = edge || solidIn(x - 1, y - 1) || solidIn(x + 1, y - 1) || solidIn(x - 1, y + 1)
+                        || solidIn(x + 1, y + 1);
                 if (edge)
                     px(x, y, c);
             }
     }
 
     // Recolours the pixels a predicate picks; used for shading and scorching.
-    void recolour(const std::function<QRgb(int, int, QRgb)> &fn)
+    void recolour(const std::function<QRgb(int, int, QRgb)>& fn)
     {
         for (int y = 0; y < img_.height(); ++y)
             for (int x = 0; x < img_.width(); ++x)
@@ -175,11 +169,10 @@ public:
     }
 
     // Paints a small hand-drawn patch; '.' leaves a pixel alone.
-    void map(int x0, int y0, std::initializer_list<const char *> rows,
-             const std::function<QRgb(char)> &palette)
+    void map(int x0, int y0, std::initializer_list<const char*> rows, const std::function<QRgb(char)>& palette)
     {
         int y = y0;
-        for (const char *row : rows) {
+        for (const char* row : rows) {
             for (int i = 0; row[i]; ++i)
                 if (row[i] != '.')
                     px(x0 + i, y, palette(row[i]));
@@ -188,10 +181,10 @@ public:
     }
 
     // Cuts a hand-drawn patch out again; 'x' clears a pixel.
-    void cut(int x0, int y0, std::initializer_list<const char *> rows)
+    void cut(int x0, int y0, std::initializer_list<const char*> rows)
     {
         int y = y0;
-        for (const char *row : rows) {
+        for (const char* row : rows) {
             for (int i = 0; row[i]; ++i)
                 if (row[i] == 'x')
                     clear(x0 + i, y);
@@ -199,7 +192,7 @@ public:
         }
     }
 
-    void paste(const Canvas &other, int dx, int dy)
+    void paste(const Canvas& other, int dx, int dy)
     {
         for (int y = 0; y < other.height(); ++y)
             for (int x = 0; x < other.width(); ++x)
@@ -217,7 +210,7 @@ QRgb mix(QRgb a, QRgb b, double t)
     return qRgb(m(qRed(a), qRed(b)), m(qGreen(a), qGreen(b)), m(qBlue(a), qBlue(b)));
 }
 
-QImage onBackground(const QImage &layer, QRgb bg)
+QImage onBackground(const QImage& layer, QRgb bg)
 {
     QImage out(layer.size(), QImage::Format_RGB888);
     out.fill(QColor(bg));
@@ -233,9 +226,8 @@ QImage onBackground(const QImage &layer, QRgb bg)
 Canvas paintBug()
 {
     Canvas c(40, 20);
-    const QRgb shell = qRgb(214, 36, 36), shellLight = qRgb(255, 128, 110),
-               shellDark = qRgb(150, 18, 26), ink = qRgb(34, 22, 26),
-               head = qRgb(46, 36, 44);
+    const QRgb shell = qRgb(214, 36, 36), shellLight = qRgb(255, 128, 110), shellDark = qRgb(150, 18, 26),
+               ink = qRgb(34, 22, 26), head = qRgb(46, 36, 44);
 
     // Dome of the shell: the top of an ellipse cut flat at the belly.
     c.forEllipse(23, 14, 13.5, 11, [&](int x, int y, double u, double v) {
@@ -290,21 +282,16 @@ Canvas paintBug()
 Canvas paintFly()
 {
     Canvas c(40, 20);
-    const QRgb ink = qRgb(24, 24, 34), wing = qRgb(214, 236, 252),
-               wingEdge = qRgb(92, 128, 168), vein = qRgb(150, 180, 210),
-               body = qRgb(44, 62, 92), bodyLight = qRgb(96, 132, 176),
+    const QRgb ink = qRgb(24, 24, 34), wing = qRgb(214, 236, 252), wingEdge = qRgb(92, 128, 168),
+               vein = qRgb(150, 180, 210), body = qRgb(44, 62, 92), bodyLight = qRgb(96, 132, 176),
                bodyDark = qRgb(26, 34, 54);
 
     // Back wing, then front wing, each with its own edge so they read as two.
     Canvas wings(40, 20);
-    wings.forEllipse(28, 5.5, 8, 3.6, [&](int x, int y, double, double) {
-        wings.px(x, y, mix(wing, wingEdge, 0.15));
-    });
+    wings.forEllipse(28, 5.5, 8, 3.6, [&](int x, int y, double, double) { wings.px(x, y, mix(wing, wingEdge, 0.15)); });
     wings.outline(wingEdge);
     Canvas front(40, 20);
-    front.forEllipse(21, 5, 8.5, 3.6, [&](int x, int y, double, double) {
-        front.px(x, y, wing);
-    });
+    front.forEllipse(21, 5, 8.5, 3.6, [&](int x, int y, double, double) { front.px(x, y, wing); });
     front.outline(wingEdge);
     front.line(14, 6, 27, 4, vein);
     front.line(17, 7, 26, 6, vein);
@@ -345,12 +332,12 @@ Canvas paintFly()
 Canvas paintCloud()
 {
     Canvas c(40, 20);
-    const QRgb fill = qRgb(255, 255, 255), belly = qRgb(206, 216, 232),
-               edge = qRgb(104, 120, 150);
-    struct Puff { double x, y, r; };
-    const Puff puffs[] = {{8.5, 12.5, 5.5}, {16, 8, 6.5}, {24.5, 6.5, 6.5},
-                          {31.5, 10.5, 5.5}, {19.5, 13, 8}};
-    for (const Puff &p : puffs)
+    const QRgb fill = qRgb(255, 255, 255), belly = qRgb(206, 216, 232), edge = qRgb(104, 120, 150);
+    struct Puff {
+        double x, y, r;
+    };
+    const Puff puffs[] = {{8.5, 12.5, 5.5}, {16, 8, 6.5}, {24.5, 6.5, 6.5}, {31.5, 10.5, 5.5}, {19.5, 13, 8}};
+    for (const Puff& p : puffs)
         c.ellipse(p.x, p.y, p.r, p.r, fill);
     c.ellipse(20, 14.2, 17.2, 3.5, fill);
     // Flatten the bottom so it floats rather than rolls.
@@ -360,7 +347,7 @@ Canvas paintCloud()
     c.recolour([&](int x, int y, QRgb col) {
         if (y >= 15)
             return belly;
-        for (const Puff &p : puffs) {
+        for (const Puff& p : puffs) {
             const double u = (x - p.x) / p.r, v = (y - p.y) / p.r;
             if (u * u + v * v <= 1.0 && u * 0.3 + v > 0.72)
                 return belly;
@@ -379,23 +366,21 @@ Canvas paintCloud()
 // so the two read as kin.
 namespace bombPart {
 constexpr QRgb ink = qRgb(10, 10, 14);
-constexpr QRgb neck = qRgb(128, 128, 140), neckLight = qRgb(190, 190, 204),
-               neckDark = qRgb(84, 84, 96);
+constexpr QRgb neck = qRgb(128, 128, 140), neckLight = qRgb(190, 190, 204), neckDark = qRgb(84, 84, 96);
 constexpr QRgb cord = qRgb(196, 150, 84), cordDark = qRgb(130, 90, 44);
 } // namespace bombPart
 
-void paintBombBall(Canvas &c, double cx, double cy, double r)
+void paintBombBall(Canvas& c, double cx, double cy, double r)
 {
-    c.ball(cx, cy, r, r, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26),
-           qRgb(230, 230, 245));
+    c.ball(cx, cy, r, r, qRgb(40, 40, 50), qRgb(96, 96, 118), qRgb(20, 20, 26), qRgb(230, 230, 245));
 }
 
 // The lit end of a fuse: a hot white heart with yellow, orange and red rays
 // reaching `reach` pixels (2 or 3) out.
-void paintSpark(Canvas &c, int sx, int sy, int reach)
+void paintSpark(Canvas& c, int sx, int sy, int reach)
 {
-    const QRgb white = qRgb(255, 255, 230), yellow = qRgb(255, 230, 40),
-               orange = qRgb(255, 140, 0), red = qRgb(230, 40, 20);
+    const QRgb white = qRgb(255, 255, 230), yellow = qRgb(255, 230, 40), orange = qRgb(255, 140, 0),
+               red = qRgb(230, 40, 20);
     for (int i = -reach; i <= reach; ++i) {
         const QRgb col = std::abs(i) <= 1 ? yellow : std::abs(i) == 2 ? orange : red;
         c.px(sx + i, sy, col);
@@ -433,10 +418,7 @@ Canvas paintBossBomb()
             body.px(x, 13, bandDark);
         }
     // Neck where the fuse goes in, tilted up and to the right.
-    body.map(22, 4, {".xxx",
-                     "xxxx",
-                     "xxx."},
-             [](char) { return neck; });
+    body.map(22, 4, {".xxx", "xxxx", "xxx."}, [](char) { return neck; });
     body.px(23, 4, neckLight);
     body.px(24, 6, neckDark);
     body.outline(ink);
@@ -471,12 +453,9 @@ Canvas paintBoss(int stage)
     const QRgb soot = qRgb(40, 30, 30);
     auto burnt = [&](QRgb col) { return mix(col, soot, scorch); };
 
-    const QRgb body = burnt(qRgb(146, 62, 196)), light = burnt(qRgb(206, 150, 240)),
-               dark = burnt(qRgb(92, 32, 128));
-    const QRgb gold = qRgb(250, 200, 40), goldDark = qRgb(190, 120, 20),
-               goldLight = qRgb(255, 244, 160);
-    const QRgb fireYellow = qRgb(255, 230, 60), fireOrange = qRgb(255, 140, 20),
-               fireRed = qRgb(220, 40, 20);
+    const QRgb body = burnt(qRgb(146, 62, 196)), light = burnt(qRgb(206, 150, 240)), dark = burnt(qRgb(92, 32, 128));
+    const QRgb gold = qRgb(250, 200, 40), goldDark = qRgb(190, 120, 20), goldLight = qRgb(255, 244, 160);
+    const QRgb fireYellow = qRgb(255, 230, 60), fireOrange = qRgb(255, 140, 20), fireRed = qRgb(220, 40, 20);
 
     // Legs first so the body sits on them; three a side, bent down. The last
     // stage has lost two and lets the rest hang.
@@ -516,18 +495,9 @@ Canvas paintBoss(int stage)
                 const double u = (x - cx) / rx, v = (y - cy) / ry;
                 return u * u + v * v <= 1.0;
             };
-            return in(18, 11, 3.5, 2.2) || in(7.5, 23, 2.5, 2.5) || in(11, 10, 2, 1.5)
-                ? mix(col, soot, 0.6)
-                : col;
+            return in(18, 11, 3.5, 2.2) || in(7.5, 23, 2.5, 2.5) || in(11, 10, 2, 1.5) ? mix(col, soot, 0.6) : col;
         });
-        s.cut(19, 20, {"....xxx",
-                       "...xxxx",
-                       "..xxxxx",
-                       ".xxxxxx",
-                       "xxxxxxx",
-                       ".xxxxxx",
-                       "..xxxxx",
-                       "...xxxx"});
+        s.cut(19, 20, {"....xxx", "...xxxx", "..xxxxx", ".xxxxxx", "xxxxxxx", ".xxxxxx", "..xxxxx", "...xxxx"});
     }
     // Shell split down the middle of the back, below the face.
     s.line(14, 24, 14, 27, dark);
@@ -549,40 +519,28 @@ Canvas paintBoss(int stage)
         }
     };
     if (stage < 3)
-        cr.map(1, 1, {"l.....l.....l",
-                      "gg...ggg...gg",
-                      "ggl.glgdg.lgg",
-                      "gglggbgbggldg",
-                      "gggrggggggrdg",
-                      "ddddddddddddd"},
-               gc);
+        cr.map(1, 1,
+            {"l.....l.....l", "gg...ggg...gg", "ggl.glgdg.lgg", "gglggbgbggldg", "gggrggggggrdg", "ddddddddddddd"}, gc);
     else // bent, a point snapped off and the gems gone
-        cr.map(1, 1, {"l.....l......",
-                      "gg...ggg.....",
-                      "ggl.glgdg..dg",
-                      "gglggdgddgldg",
-                      "gggdggggggddg",
-                      "ddddddddddddd"},
-               gc);
+        cr.map(1, 1,
+            {"l.....l......", "gg...ggg.....", "ggl.glgdg..dg", "gglggdgddgldg", "gggdggggggddg", "ddddddddddddd"}, gc);
     cr.outline(ink);
     // Where the crown's corner goes, and a pixel down every colsPerStep
     // columns towards the right (dir 1) or the left (dir -1).
-    struct Seat { int x, y, colsPerStep, dir; };
-    const Seat seat = stage == 1 ? Seat{7, 0, 0, 0}
-        : stage == 2             ? Seat{11, -1, 3, 1}
-                                 : Seat{-3, 6, 3, -1};
+    struct Seat {
+        int x, y, colsPerStep, dir;
+    };
+    const Seat seat = stage == 1 ? Seat{7, 0, 0, 0} : stage == 2 ? Seat{11, -1, 3, 1} : Seat{-3, 6, 3, -1};
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 15; ++x)
             if (cr.solid(x, y)) {
-                const int shear = seat.colsPerStep
-                    ? (seat.dir > 0 ? x : 14 - x) / seat.colsPerStep
-                    : 0;
+                const int shear = seat.colsPerStep ? (seat.dir > 0 ? x : 14 - x) / seat.colsPerStep : 0;
                 c.px(seat.x + x, seat.y + y + shear, cr.at(x, y));
             }
 
     // Face.
-    const QRgb eyeWhite = qRgb(255, 255, 240), pupil = qRgb(20, 10, 20),
-               brow = qRgb(30, 10, 36), fang = qRgb(255, 255, 250);
+    const QRgb eyeWhite = qRgb(255, 255, 240), pupil = qRgb(20, 10, 20), brow = qRgb(30, 10, 36),
+               fang = qRgb(255, 255, 250);
     auto eye = [&](int x, int y) {
         // 4x3 eye with a 2x2 pupil pointing at the player.
         c.rect(x, y, 4, 3, eyeWhite);
@@ -642,8 +600,8 @@ Canvas paintBoss(int stage)
     auto crack = [&](std::initializer_list<std::pair<int, int>> pts, bool glowing) {
         if (glowing) {
             // A dark rim beside the glow keeps it from bleeding into the shell.
-            const std::pair<int, int> *prev = nullptr;
-            for (const auto &p : pts) {
+            const std::pair<int, int>* prev = nullptr;
+            for (const auto& p : pts) {
                 if (prev)
                     c.line(prev->first + 1, prev->second, p.first + 1, p.second, pupil);
                 prev = &p;
@@ -656,14 +614,8 @@ Canvas paintBoss(int stage)
         crack({{11, 9}, {12, 11}, {10, 12}}, false);
         crack({{24, 19}, {22, 21}, {24, 22}, {23, 24}}, false);
         // Plasters stuck crosswise over a crack.
-        c.map(4, 20, {"pp...pp",
-                      "pPp.pPp",
-                      ".pPpPp.",
-                      "..pPp..",
-                      ".pPpPp.",
-                      "pPp.pPp",
-                      "pp...pp"},
-              [](char ch) { return ch == 'P' ? qRgb(220, 170, 120) : qRgb(255, 240, 214); });
+        c.map(4, 20, {"pp...pp", "pPp.pPp", ".pPpPp.", "..pPp..", ".pPpPp.", "pPp.pPp", "pp...pp"},
+            [](char ch) { return ch == 'P' ? qRgb(220, 170, 120) : qRgb(255, 240, 214); });
     } else if (stage == 3) {
         crack({{13, 9}, {14, 11}, {12, 12}, {13, 13}}, true);
         crack({{5, 17}, {7, 18}, {6, 20}, {8, 22}, {7, 24}}, true);
@@ -690,11 +642,9 @@ Canvas paintBoss(int stage)
         puff(18.5, 2.5, 2.4, qRgb(130, 126, 126), qRgb(80, 76, 76));
         puff(27, 9.5, 2, qRgb(100, 96, 96), qRgb(60, 56, 56));
         // Flames licking out of the top of the shell.
-        c.map(14, 5, {"..y....",
-                      ".yoy.y.",
-                      ".oro.oy",
-                      "orrroro"},
-              [&](char ch) { return ch == 'y' ? fireYellow : ch == 'o' ? fireOrange : fireRed; });
+        c.map(14, 5, {"..y....", ".yoy.y.", ".oro.oy", "orrroro"}, [&](char ch) {
+            return ch == 'y' ? fireYellow : ch == 'o' ? fireOrange : fireRed;
+        });
     }
     return c;
 }
@@ -708,8 +658,7 @@ Canvas paintExplosion()
     Canvas c(40, 30);
     const double cx = 15, cy = 10;
     // Spike lengths around the burst; uneven on purpose so it looks violent.
-    const double spikes[] = {10.0, 7.0, 9.5, 6.5, 10.5, 7.0, 9.0, 6.0,
-                             10.0, 7.5, 9.5, 6.5, 10.5, 6.5, 9.0, 7.0};
+    const double spikes[] = {10.0, 7.0, 9.5, 6.5, 10.5, 7.0, 9.0, 6.0, 10.0, 7.5, 9.5, 6.5, 10.5, 6.5, 9.0, 7.0};
     constexpr int n = int(sizeof spikes / sizeof spikes[0]);
     auto radiusAt = [&](double a) {
         const double pos = (a / (2 * M_PI) + 1.0) * n;
@@ -717,9 +666,8 @@ Canvas paintExplosion()
         const double t = pos - std::floor(pos);
         return spikes[i] + (spikes[(i + 1) % n] - spikes[i]) * t;
     };
-    const QRgb red = qRgb(214, 36, 20), orange = qRgb(255, 132, 0),
-               yellow = qRgb(255, 226, 50), core = qRgb(255, 255, 220),
-               ink = qRgb(110, 20, 10);
+    const QRgb red = qRgb(214, 36, 20), orange = qRgb(255, 132, 0), yellow = qRgb(255, 226, 50),
+               core = qRgb(255, 255, 220), ink = qRgb(110, 20, 10);
     Canvas burst(40, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -777,11 +725,9 @@ Canvas paintMan()
     Canvas c(40, 40);
     const QRgb ink = qRgb(30, 24, 28);
     const QRgb skin = qRgb(250, 204, 164), skinDark = qRgb(222, 164, 124);
-    const QRgb cap = qRgb(220, 44, 40), capDark = qRgb(160, 24, 28),
-               capLight = qRgb(255, 120, 100);
+    const QRgb cap = qRgb(220, 44, 40), capDark = qRgb(160, 24, 28), capLight = qRgb(255, 120, 100);
     const QRgb hair = qRgb(110, 62, 30);
-    const QRgb shirt = qRgb(52, 112, 210), shirtDark = qRgb(32, 72, 150),
-               shirtLight = qRgb(110, 164, 240);
+    const QRgb shirt = qRgb(52, 112, 210), shirtDark = qRgb(32, 72, 150), shirtLight = qRgb(110, 164, 240);
     const QRgb jeans = qRgb(64, 64, 84), jeansDark = qRgb(42, 42, 58);
     const QRgb shoe = qRgb(90, 50, 30), shoeLight = qRgb(140, 86, 52);
     const QRgb belt = qRgb(100, 70, 40);
@@ -809,45 +755,47 @@ Canvas paintMan()
         }
     };
     // Drawn as a map: at this size each pixel is a decision worth making by hand.
-    c.map(11, 2, {
-        ".....cccccc.......",
-        "...cLLccccccc.....",
-        "..cLccccccccCC....",
-        "..cccccccccccCC...",
-        "..CCCCCCCCCCCCCCCC",
-        "..hhhssssssssss...",
-        "..hhsSssssssksS...",
-        "..hhSSssssssksss..",
-        "..hhhSssssssssss..",
-        "..hhhsssssssss....",
-        "...hhssssssmmm....",
-        "....hssssssss.....",
-        ".....SSssssss.....",
-        ".......SSSS.......",
-        ".....bbbbbbbbb....",
-        "....bbbkkkkbbbb...",
-        "...bbbkWbbBkbbbb..",
-        "...bbbkWbbBkbbbB..",
-        "...bbbkWbbBkbbbB..",
-        "...bbbkWbbBkbbbB..",
-        "...bbbkWbbBkbbbB..",
-        "...bbbkWbbBkbbbB..",
-        "...bbbkWbbBkbbbB..",
-        "...bbbkkbbkkbbbB..",
-        "...eeekssssSkeee..",
-        "...jjjkssssSkjjJ..",
-        "...jjjjkkkkkjjjJ..",
-        "...jjjjjJJjjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...jjjjjJ.jjjjjJ..",
-        "...OOOOOo.OOOOOOo.",
-        "...ooooooooooooooo",
-    }, pal);
+    c.map(11, 2,
+        {
+            ".....cccccc.......",
+            "...cLLccccccc.....",
+            "..cLccccccccCC....",
+            "..cccccccccccCC...",
+            "..CCCCCCCCCCCCCCCC",
+            "..hhhssssssssss...",
+            "..hhsSssssssksS...",
+            "..hhSSssssssksss..",
+            "..hhhSssssssssss..",
+            "..hhhsssssssss....",
+            "...hhssssssmmm....",
+            "....hssssssss.....",
+            ".....SSssssss.....",
+            ".......SSSS.......",
+            ".....bbbbbbbbb....",
+            "....bbbkkkkbbbb...",
+            "...bbbkWbbBkbbbb..",
+            "...bbbkWbbBkbbbB..",
+            "...bbbkWbbBkbbbB..",
+            "...bbbkWbbBkbbbB..",
+            "...bbbkWbbBkbbbB..",
+            "...bbbkWbbBkbbbB..",
+            "...bbbkWbbBkbbbB..",
+            "...bbbkkbbkkbbbB..",
+            "...eeekssssSkeee..",
+            "...jjjkssssSkjjJ..",
+            "...jjjjkkkkkjjjJ..",
+            "...jjjjjJJjjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...jjjjjJ.jjjjjJ..",
+            "...OOOOOo.OOOOOOo.",
+            "...ooooooooooooooo",
+        },
+        pal);
     c.outline(ink);
     // The outline ran round the gap between the legs; make it a clean slot.
     for (int y = 30; y <= 36; ++y)
@@ -865,13 +813,7 @@ Canvas paintBomb()
     Canvas body(40, 40);
     paintBombBall(body, 17.5, 24.5, 12.5);
     // Neck where the fuse goes in, tilted up and to the right.
-    body.map(23, 9, {"..xxx.",
-                     ".xxxxx",
-                     "xxxxxx",
-                     "xxxxx.",
-                     ".xxx..",
-                     "..x..."},
-             [](char) { return neck; });
+    body.map(23, 9, {"..xxx.", ".xxxxx", "xxxxxx", "xxxxx.", ".xxx..", "..x..."}, [](char) { return neck; });
     body.px(25, 10, neckLight);
     body.px(24, 11, neckLight);
     body.px(27, 12, neckDark);
@@ -900,8 +842,7 @@ QImage paintIcon()
     const QRgb ink = qRgb(24, 18, 22);
     // Beetle from above, head up.
     Canvas bug(32, 32);
-    const QRgb red = qRgb(226, 40, 36), redLight = qRgb(255, 140, 120),
-               redDark = qRgb(160, 20, 26);
+    const QRgb red = qRgb(226, 40, 36), redLight = qRgb(255, 140, 120), redDark = qRgb(160, 20, 26);
     // Legs first, thick enough for a tiny icon.
     for (int side : {-1, 1}) {
         const int bx = 16;
@@ -944,79 +885,30 @@ QImage paintIcon()
     return out;
 }
 
-
 // The same beetle and cross-hair drawn again for the title bar and panel
 // sizes, where the 32-pixel drawing shrunk would be a red blob: one-pixel
 // ring, stubby legs, two spots a side. Each map is square, one row a string.
-const std::initializer_list<const char *> kIcon16 = {
-        ".......gg.......",
-        ".....gggggg.....",
-        "...ggk....kgg...",
-        "..g...khhk...g..",
-        "..g..kwhhwk..g..",
-        ".g..kkkkkkkk..g.",
-        ".g.kllrkkrrrk.g.",
-        "ggkkrkrkkrkrkkgg",
-        "gg.klrrkkrrrk.gg",
-        ".g.krrrkkrrdk.g.",
-        ".gkkrkrkkrkdkkg.",
-        "..gkrrrkkrddkg..",
-        "..ggkrrkkddkgg..",
-        "...ggkkkkkkgg...",
-        ".....gggggg.....",
-        ".......gg......."};
+const std::initializer_list<const char*> kIcon16 = {".......gg.......", ".....gggggg.....", "...ggk....kgg...",
+    "..g...khhk...g..", "..g..kwhhwk..g..", ".g..kkkkkkkk..g.", ".g.kllrkkrrrk.g.", "ggkkrkrkkrkrkkgg",
+    "gg.klrrkkrrrk.gg", ".g.krrrkkrrdk.g.", ".gkkrkrkkrkdkkg.", "..gkrrrkkrddkg..", "..ggkrrkkddkgg..",
+    "...ggkkkkkkgg...", ".....gggggg.....", ".......gg......."};
 
-const std::initializer_list<const char *> kIcon22 = {
-        "..........gg..........",
-        ".......gggggggg.......",
-        ".....gg...gg...gg.....",
-        "....g............g....",
-        "...g...k......k...g...",
-        "..g.....k....k.....g..",
-        "..g.....kkkkkk.....g..",
-        ".g.k...khhhhhhk...k.g.",
-        ".g.k...kwhhhhwk...k.g.",
-        ".g.k..kkkkkkkkkk..k.g.",
-        "ggg.kkkllrkkrrrkkk.ggg",
-        "ggg..klrrrkkrrrrk..ggg",
-        ".g...krkkrkkrkkrk...g.",
-        ".g.kkkrkkrkkrkkrkkk.g.",
-        ".g...krrrrkkrrrdk...g.",
-        "..g..krkkrkkrkkdk..g..",
-        "..g.kkrkkrkkrkkdkk.g..",
-        "...gk.krrrkkdddk.kg...",
-        "....g..kkkkkkkk..g....",
-        ".....gg...gg...gg.....",
-        ".......gggggggg.......",
-        "..........gg.........."};
+const std::initializer_list<const char*> kIcon22 = {"..........gg..........", ".......gggggggg.......",
+    ".....gg...gg...gg.....", "....g............g....", "...g...k......k...g...", "..g.....k....k.....g..",
+    "..g.....kkkkkk.....g..", ".g.k...khhhhhhk...k.g.", ".g.k...kwhhhhwk...k.g.", ".g.k..kkkkkkkkkk..k.g.",
+    "ggg.kkkllrkkrrrkkk.ggg", "ggg..klrrrkkrrrrk..ggg", ".g...krkkrkkrkkrk...g.", ".g.kkkrkkrkkrkkrkkk.g.",
+    ".g...krrrrkkrrrdk...g.", "..g..krkkrkkrkkdk..g..", "..g.kkrkkrkkrkkdkk.g..", "...gk.krrrkkdddk.kg...",
+    "....g..kkkkkkkk..g....", ".....gg...gg...gg.....", ".......gggggggg.......", "..........gg.........."};
 
-const std::initializer_list<const char *> kIcon24 = {
-        "...........gg...........",
-        "........gggggggg........",
-        "......gg...gg...gg......",
-        ".....g............g.....",
-        "....g...k......k...g....",
-        "...g.....k....k.....g...",
-        "..g......kkkkkk......g..",
-        "..g.k...khhhhhhk...k.g..",
-        ".g..k...kwhhhhwk...k..g.",
-        ".g..k..kkkkkkkkkk..k..g.",
-        ".g...kkkllrkkrrrkkk...g.",
-        "ggg...kllrrkkrrrrk...ggg",
-        "ggg...klrrrkkrrrrk...ggg",
-        ".g....krkkrkkrkkrk....g.",
-        ".g.kkkkrkkrkkrkkrkkkk.g.",
-        ".g....krrrrkkrrrdk....g.",
-        "..g...krkkrkkrkkdk...g..",
-        "..g..kkrkkrkkrkkdkk..g..",
-        "...gk.krrrrkkddddk.kg...",
-        "....g..krrrkkdddk..g....",
-        ".....g..kkkkkkkk..g.....",
-        "......gg...gg...gg......",
-        "........gggggggg........",
-        "...........gg..........."};
+const std::initializer_list<const char*> kIcon24
+    = {"...........gg...........", "........gggggggg........", "......gg...gg...gg......", ".....g............g.....",
+        "....g...k......k...g....", "...g.....k....k.....g...", "..g......kkkkkk......g..", "..g.k...khhhhhhk...k.g..",
+        ".g..k...kwhhhhwk...k..g.", ".g..k..kkkkkkkkkk..k..g.", ".g...kkkllrkkrrrkkk...g.", "ggg...kllrrkkrrrrk...ggg",
+        "ggg...klrrrkkrrrrk...ggg", ".g....krkkrkkrkkrk....g.", ".g.kkkkrkkrkkrkkrkkkk.g.", ".g....krrrrkkrrrdk....g.",
+        "..g...krkkrkkrkkdk...g..", "..g..kkrkkrkkrkkdkk..g..", "...gk.krrrrkkddddk.kg...", "....g..krrrkkdddk..g....",
+        ".....g..kkkkkkkk..g.....", "......gg...gg...gg......", "........gggggggg........", "...........gg..........."};
 
-QImage paintIconMap(std::initializer_list<const char *> rows)
+QImage paintIconMap(std::initializer_list<const char*> rows)
 {
     const int n = int(rows.size());
     Canvas c(n, n);
@@ -1036,14 +928,13 @@ QImage paintIconMap(std::initializer_list<const char *> rows)
 
 // ---------------------------------------------------------------- splash
 
-QImage scaled(const Canvas &c, int k)
+QImage scaled(const Canvas& c, int k)
 {
-    return c.image().scaled(c.width() * k, c.height() * k, Qt::IgnoreAspectRatio,
-                            Qt::FastTransformation);
+    return c.image().scaled(c.width() * k, c.height() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QImage paintSplash(const Canvas &man, const Canvas &bug, const Canvas &fly,
-                   const Canvas &cloud, const Canvas &bomb, const Canvas &boom)
+QImage paintSplash(const Canvas& man, const Canvas& bug, const Canvas& fly, const Canvas& cloud, const Canvas& bomb,
+    const Canvas& boom)
 {
     const int w = 439, h = 276, ground = 222;
     QImage out(w, h, QImage::Format_RGB888);
@@ -1141,7 +1032,7 @@ QImage paintSplash(const Canvas &man, const Canvas &bug, const Canvas &fly,
 
 // ---------------------------------------------------------------- output
 
-bool save(const QImage &img, const QString &path, const char *format)
+bool save(const QImage& img, const QString& path, const char* format)
 {
     const QImage rgb = img.convertToFormat(QImage::Format_RGB888);
     if (!rgb.save(path, format)) {
@@ -1156,20 +1047,19 @@ struct Picture {
     QImage image;
 };
 
-QImage nearest(const QImage &img, int k)
+QImage nearest(const QImage& img, int k)
 {
-    return img.scaled(img.width() * k, img.height() * k, Qt::IgnoreAspectRatio,
-                      Qt::FastTransformation);
+    return img.scaled(img.width() * k, img.height() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // Lays pictures out left to right at k times their size, wrapping before
 // maxWidth so the sheet can be looked at without being shrunk.
-void writeSheet(const std::vector<Picture> &pics, const QString &path, int k, int maxWidth)
+void writeSheet(const std::vector<Picture>& pics, const QString& path, int k, int maxWidth)
 {
     const int gap = 12;
     std::vector<QPoint> at;
     int x = gap, y = gap, rowH = 0, w = 0;
-    for (const Picture &pic : pics) {
+    for (const Picture& pic : pics) {
         const int pw = pic.image.width() * k, ph = pic.image.height() * k;
         if (x > gap && x + pw + gap > maxWidth) {
             x = gap;
@@ -1190,10 +1080,10 @@ void writeSheet(const std::vector<Picture> &pics, const QString &path, int k, in
     sheet.save(path, "PNG");
 }
 
-QImage mockPlayfield(const std::vector<Picture> &pics)
+QImage mockPlayfield(const std::vector<Picture>& pics)
 {
-    auto find = [&](const char *n) {
-        for (const Picture &pic : pics)
+    auto find = [&](const char* n) {
+        for (const Picture& pic : pics)
             if (pic.name == QLatin1String(n))
                 return pic.image;
         return QImage();
@@ -1222,7 +1112,7 @@ QImage mockPlayfield(const std::vector<Picture> &pics)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv); // fonts for the title need a Gui app
     const QStringList args = app.arguments();
@@ -1240,9 +1130,8 @@ int main(int argc, char **argv)
     if (pi > 0 && pi + 1 < args.size())
         preview = args.at(pi + 1);
 
-    const Canvas bug = paintBug(), fly = paintFly(), cloud = paintCloud(),
-                 bossBomb = paintBossBomb(), boom = paintExplosion(), man = paintMan(),
-                 bomb = paintBomb();
+    const Canvas bug = paintBug(), fly = paintFly(), cloud = paintCloud(), bossBomb = paintBossBomb(),
+                 boom = paintExplosion(), man = paintMan(), bomb = paintBomb();
 
     std::vector<Picture> pics = {
         {"bug.bmp", onBackground(bug.image(), kEnemyBox)},
@@ -1261,19 +1150,23 @@ int main(int argc, char **argv)
     // The program's icon at every size a desktop asks for. The 32-pixel one is
     // the windows' own icon; the small ones are drawn for their size, the
     // large ones blown up from a drawing by whole factors so they stay crisp.
-    const QImage icon16 = paintIconMap(kIcon16), icon22 = paintIconMap(kIcon22),
-                 icon24 = paintIconMap(kIcon24), icon32 = paintIcon();
+    const QImage icon16 = paintIconMap(kIcon16), icon22 = paintIconMap(kIcon22), icon24 = paintIconMap(kIcon24),
+                 icon32 = paintIcon();
     const std::vector<Picture> icons = {
-        {"icon-16.png", icon16},           {"icon-22.png", icon22},
-        {"icon-24.png", icon24},           {"icon-32.png", icon32},
-        {"icon-48.png", nearest(icon24, 2)}, {"icon-64.png", nearest(icon32, 2)},
-        {"icon-128.png", nearest(icon32, 4)}, {"icon-256.png", nearest(icon32, 8)},
+        {"icon-16.png", icon16},
+        {"icon-22.png", icon22},
+        {"icon-24.png", icon24},
+        {"icon-32.png", icon32},
+        {"icon-48.png", nearest(icon24, 2)},
+        {"icon-64.png", nearest(icon32, 2)},
+        {"icon-128.png", nearest(icon32, 4)},
+        {"icon-256.png", nearest(icon32, 8)},
     };
 
     bool ok = true;
-    for (const Picture &pic : icons)
+    for (const Picture& pic : icons)
         ok = save(pic.image, out.filePath(pic.name), "PNG") && ok;
-    for (const Picture &pic : pics) {
+    for (const Picture& pic : pics) {
         const bool bmp = pic.name.endsWith(QLatin1String(".bmp"));
         ok = save(pic.image, out.filePath(pic.name), bmp ? "BMP" : "PNG") && ok;
     }
@@ -1285,8 +1178,7 @@ int main(int argc, char **argv)
         writeSheet(pics, stem + QStringLiteral("-4x.png"), 4, 1800);
         // Close-ups in small groups for checking single pixels.
         for (std::size_t i = 0; i + 1 < pics.size(); i += 4) {
-            const std::vector<Picture> group(pics.begin() + i,
-                                             pics.begin() + std::min(i + 4, pics.size() - 1));
+            const std::vector<Picture> group(pics.begin() + i, pics.begin() + std::min(i + 4, pics.size() - 1));
             writeSheet(group, stem + QStringLiteral("-8x-%1.png").arg(i / 4 + 1), 8, 1500);
         }
         const QImage field = mockPlayfield(pics);
@@ -1294,8 +1186,7 @@ int main(int argc, char **argv)
         nearest(field, 2).save(stem + QStringLiteral("-field2x.png"), "PNG");
         nearest(pics.back().image, 2).save(stem + QStringLiteral("-splash2x.png"), "PNG");
         writeSheet(icons, stem + QStringLiteral("-icons.png"), 1, 2000);
-        writeSheet({icons.begin(), icons.begin() + 4}, stem + QStringLiteral("-icons-4x.png"), 4,
-                   1800);
+        writeSheet({icons.begin(), icons.begin() + 4}, stem + QStringLiteral("-icons-4x.png"), 4, 1800);
     }
     return ok ? 0 : 1;
 }

@@ -36,9 +36,7 @@ void Game::CreateBug(Integer intBugType, Integer intBugNumber)
         return;
     Box& box = k == kind::Boss ? s.picBoss[intBugNumber] : s.picBad[intBugNumber];
     switch (facts->dropper) {
-    case EnemyKind::Dropper::None:
-        box.Top = facts->top;
-        break;
+    case EnemyKind::Dropper::None: box.Top = facts->top; break;
     case EnemyKind::Dropper::Cloud:
         box.Top = facts->top;
         box.Left = s.picBad[s.intCount].Left;

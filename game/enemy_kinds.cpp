@@ -15,13 +15,13 @@ using Dropper = EnemyKind::Dropper;
 // plus its box's height. A cloud's step, 100 - level, is level x -1 + 100.
 constexpr EnemyKind Kinds[] = {
     // code            dropper         top   picture           1    2    3  4-6   perLevel base bossWavesOnly
-    {kind::Bug,        Dropper::None,  2550, bitmap::Bug,      {200, 200, 250, 250}, 10, 200, false},
-    {kind::Fly,        Dropper::None,  2050, bitmap::Fly,      {0,   250, 300, 300}, 12, 300, false},
-    {kind::Cloud,      Dropper::None,  400,  bitmap::Cloud,    {0,   0,   0,   100}, -1, 100, false},
-    {kind::DroppedBug, Dropper::Cloud, 700,  bitmap::Bug,      {0,   0,   0,   300}, 15, 300, false},
-    {kind::DroppedFly, Dropper::Cloud, 700,  bitmap::Fly,      {0,   0,   0,   350}, 17, 350, false},
-    {kind::Boss,       Dropper::None,  1500, bitmap::Boss1,    {0,   0,   0,   0},   10, 500, true},
-    {kind::BossBomb,   Dropper::Boss,  0,    bitmap::BossBomb, {0,   0,   0,   0},   15, 350, true},
+    {kind::Bug, Dropper::None, 2550, bitmap::Bug, {200, 200, 250, 250}, 10, 200, false},
+    {kind::Fly, Dropper::None, 2050, bitmap::Fly, {0, 250, 300, 300}, 12, 300, false},
+    {kind::Cloud, Dropper::None, 400, bitmap::Cloud, {0, 0, 0, 100}, -1, 100, false},
+    {kind::DroppedBug, Dropper::Cloud, 700, bitmap::Bug, {0, 0, 0, 300}, 15, 300, false},
+    {kind::DroppedFly, Dropper::Cloud, 700, bitmap::Fly, {0, 0, 0, 350}, 17, 350, false},
+    {kind::Boss, Dropper::None, 1500, bitmap::Boss1, {0, 0, 0, 0}, 10, 500, true},
+    {kind::BossBomb, Dropper::Boss, 0, bitmap::BossBomb, {0, 0, 0, 0}, 15, 350, true},
 };
 
 // The last level whose steps are fixed rather than a formula of the level.

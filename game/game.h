@@ -15,7 +15,7 @@
 // everything the rules need from outside comes through Services.
 class Game {
 public:
-    explicit Game(Services services) : rt(services) {}
+    explicit Game(Services services) : rt(services) { }
 
     GameState s;
 

@@ -8,8 +8,16 @@ namespace {
 // Where the boss boxes stand in the window's design, before the first reset
 // parks them.
 constexpr int BossDesign[playfield::BossSlots][2] = {
-    {5640, 240}, {5280, 360}, {4920, 240}, {4560, 360}, {4200, 240},
-    {3840, 360}, {3480, 240}, {3120, 360}, {2400, 360}, {2760, 240},
+    {5640, 240},
+    {5280, 360},
+    {4920, 240},
+    {4560, 360},
+    {4200, 240},
+    {3840, 360},
+    {3480, 240},
+    {3120, 360},
+    {2400, 360},
+    {2760, 240},
 };
 
 } // namespace

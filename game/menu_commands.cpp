@@ -5,21 +5,19 @@
 
 namespace {
 
-const char* const HelpText =
-    "- Simple game. Click on the bomb hold\r\n"
-    "down the button and drag it over all\r\n"
-    "the bugs and clouds that appear.\r\n"
-    "When anything gets next to your man,\r\n"
-    "even a cloud above, you lose.\r\n"
-    "- The cheat feature lets you go to any\r\n"
-    "level you want instantly. Anything\r\n"
-    "over level 30 though gets insane.";
+const char* const HelpText = "- Simple game. Click on the bomb hold\r\n"
+                             "down the button and drag it over all\r\n"
+                             "the bugs and clouds that appear.\r\n"
+                             "When anything gets next to your man,\r\n"
+                             "even a cloud above, you lose.\r\n"
+                             "- The cheat feature lets you go to any\r\n"
+                             "level you want instantly. Anything\r\n"
+                             "over level 30 though gets insane.";
 
-const char* const AboutText =
-    "Made by the Skitterfall developers\r\n"
-    "Version 1.0\r\n"
-    "August 26th, 2003\r\n"
-    "skitterfall.example.org";
+const char* const AboutText = "Made by the Skitterfall developers\r\n"
+                              "Version 1.0\r\n"
+                              "August 26th, 2003\r\n"
+                              "skitterfall.example.org";
 
 } // namespace
 

@@ -92,7 +92,6 @@ void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber
         Boss();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -15,7 +15,7 @@ public:
     constexpr Integer() = default;
     // Implicit on purpose: storing an out-of-range number overflows like any
     // other assignment.
-    constexpr Integer(int v) : value_(checked(v)) {}
+    constexpr Integer(int v) : value_(checked(v)) { }
 
     constexpr int value() const { return value_; }
 

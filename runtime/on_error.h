@@ -13,8 +13,7 @@ void resumeNext(Statement&& statement)
 {
     try {
         statement();
-    } catch (const RuntimeError&) {
-    }
+    } catch (const RuntimeError&) { }
 }
 
 // The same for handlers that start ignoring errors part-way through: until

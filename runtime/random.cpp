@@ -22,7 +22,6 @@ void Generator::Randomize(double seed)
     state_ = mix(state_ ^ std::bit_cast<std::uint64_t>(seed)) + 0x9e3779b97f4a7c15u;
 }
 
-
 float Generator::Rnd()
 {
     state_ += 0x9e3779b97f4a7c15u;

@@ -21,7 +21,7 @@ public:
 // mostly see the same clock value, never restart an earlier sequence.
 class Generator final : public Random {
 public:
-    explicit Generator(std::uint64_t state = 0x5ce7fa11u) : state_(state) {}
+    explicit Generator(std::uint64_t state = 0x5ce7fa11u) : state_(state) { }
     void Randomize(double seed) override;
     float Rnd() override;
 

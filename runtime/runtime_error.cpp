@@ -5,8 +5,7 @@
 
 RuntimeError::RuntimeError(int number, std::string text, std::string file)
     : std::runtime_error(text), number_(number), text_(std::move(text)), file_(std::move(file))
-{
-}
+{ }
 
 RuntimeError RuntimeError::overflow() { return {Overflow, "Overflow"}; }
 RuntimeError RuntimeError::subscriptOutOfRange() { return {SubscriptOutOfRange, "Subscript out of range"}; }

@@ -17,8 +17,9 @@ public:
     // than maxLineBytes comes back cut to that length plus one byte, so the
     // reader can tell it was too long. nullopt when the file cannot be
     // opened or is not a regular file.
-    virtual std::optional<std::vector<std::string>> ReadLines(const std::string& file, int maxLines,
-                                                              int maxLineBytes, int maxBytes) = 0;
+    virtual std::optional<std::vector<std::string>> ReadLines(
+        const std::string& file, int maxLines, int maxLineBytes, int maxBytes)
+        = 0;
     // Replaces the whole file with content in one step: after a failure the
     // file still holds what it held before (only where its folder takes no
     // new file is a writable file written in place, as a plain save would).

@@ -5,8 +5,7 @@
 
 LineSplitter::LineSplitter(int maxLines, int maxLineBytes, std::int64_t maxBytes)
     : wanted_(static_cast<std::size_t>(maxLines)), longest_(static_cast<std::size_t>(maxLineBytes)), left_(maxBytes)
-{
-}
+{ }
 
 void LineSplitter::feed(std::string_view piece)
 {

@@ -39,13 +39,9 @@ protected:
 } // namespace
 
 BombDrag::BombDrag(QWidget& bomb, const PlayfieldView& playfield, std::function<bool()> mayStart,
-                   std::function<void(const BoxRef&)> dragOver)
-    : QObject(&bomb)
-    , bomb_(bomb)
-    , playfield_(playfield)
-    , mayStart_(std::move(mayStart))
-    , dragOver_(std::move(dragOver))
-    , outline_(new DragOutline(bomb.parentWidget()))
+    std::function<void(const BoxRef&)> dragOver)
+    : QObject(&bomb), bomb_(bomb), playfield_(playfield), mayStart_(std::move(mayStart)),
+      dragOver_(std::move(dragOver)), outline_(new DragOutline(bomb.parentWidget()))
 {
     outline_->setObjectName(QStringLiteral("dragOutline"));
     outline_->resize(bomb.size());
@@ -72,11 +68,8 @@ bool BombDrag::eventFilter(QObject* watched, QEvent* event)
         if (dragging_)
             moveTo(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
-    case QEvent::MouseButtonRelease:
-        cancel();
-        return true;
-    default:
-        return false;
+    case QEvent::MouseButtonRelease: cancel(); return true;
+    default: return false;
     }
 }
 

@@ -27,7 +27,7 @@ public:
     // so (the bomb's drag mode is automatic), and hands every box it passes
     // to dragOver.
     BombDrag(QWidget& bomb, const PlayfieldView& playfield, std::function<bool()> mayStart,
-             std::function<void(const BoxRef&)> dragOver);
+        std::function<void(const BoxRef&)> dragOver);
 
     // Ends a drag without a release, as a modal box does when it takes the mouse.
     void cancel();

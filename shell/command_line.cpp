@@ -5,21 +5,20 @@
 
 namespace {
 
-constexpr std::string_view usage =
-    "Usage: skitterfall [--help | --version]\n"
-    "A small arcade game: drag the bomb over the bugs before they reach your man.\n"
-    "With no option the game starts; see skitterfall(6).\n"
-    "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the name and version and exit\n";
+constexpr std::string_view usage = "Usage: skitterfall [--help | --version]\n"
+                                   "A small arcade game: drag the bomb over the bugs before they reach your man.\n"
+                                   "With no option the game starts; see skitterfall(6).\n"
+                                   "\n"
+                                   "  --help     print this help and exit\n"
+                                   "  --version  print the name and version and exit\n";
 
 // The status of a command line the game does not take, as in other tools.
 constexpr int misuse = 2;
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, const char* const argv[], std::string_view version,
-                                     std::ostream& out, std::ostream& err)
+std::optional<int> answerCommandLine(
+    int argc, const char* const argv[], std::string_view version, std::ostream& out, std::ostream& err)
 {
     if (argc < 2)
         return std::nullopt;

@@ -18,11 +18,9 @@ const QColor InfoBackground(0xE0, 0xE0, 0xE0);
 } // namespace
 
 FrmCheat::FrmCheat(Game& game, QWidget* parent)
-    : FormDialog(parent, ClientWidth, ClientHeight, false)
-    , game_(game)
-    , lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this))
-    , txtCheat(new QLineEdit(this))
-    , cmdOK(new QPushButton(QStringLiteral("OK"), this))
+    : FormDialog(parent, ClientWidth, ClientHeight, false), game_(game),
+      lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this)), txtCheat(new QLineEdit(this)),
+      cmdOK(new QPushButton(QStringLiteral("OK"), this))
 {
     setWindowTitle(QStringLiteral("Cheat"));
 

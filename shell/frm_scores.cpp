@@ -24,8 +24,8 @@ const char* const Header = "#                   Name              Level     Time
 // A colour written as &H00BBGGRR&.
 QColor bgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
-QLabel* label(QWidget* window, const QString& name, const QRect& geometry, const QColor& background,
-              const QString& text = {})
+QLabel* label(
+    QWidget* window, const QString& name, const QRect& geometry, const QColor& background, const QString& text = {})
 {
     auto* label = new QLabel(text, window);
     label->setObjectName(name);
@@ -55,7 +55,7 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         const int top = RowTop + RowStep * i;
         label(this, indexed("lblNumber", i), pxRect(120, top, 255, RowHeight), lightGrey,
-              QStringLiteral("%1.").arg(i + 1));
+            QStringLiteral("%1.").arg(i + 1));
         lblName[i] = label(this, indexed("lblName", i), pxRect(480, top, 1575, RowHeight), lightGrey);
         lblLevel[i] = label(this, indexed("lblLevel", i), pxRect(2160, top, 375, RowHeight), lightGrey);
         lblTime[i] = label(this, indexed("lblTime", i), pxRect(2640, top, 615, RowHeight), lightGrey);

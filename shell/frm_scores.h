@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "runtime/text_file.h"
 #include "runtime/qt/form_dialog.h"
+#include "runtime/text_file.h"
 
 class QLabel;
 class QPushButton;

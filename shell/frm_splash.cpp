@@ -26,7 +26,7 @@ class PicSplash final : public PictureBox {
     Q_OBJECT
 
 public:
-    explicit PicSplash(QDialog* splash) : PictureBox(splash), splash_(splash) {}
+    explicit PicSplash(QDialog* splash) : PictureBox(splash), splash_(splash) { }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/qt_pictures.h"
@@ -46,15 +46,12 @@ QRect PlayfieldView::enemyRect(const Box& box) { return toQRect(enemyPixels(box)
 
 QRect PlayfieldView::bossRect(const Box& box) { return toQRect(bossPixels(box)); }
 
-QRect PlayfieldView::captionRect() const
-{
-    return {0, 0, width(), fontMetrics().height() + 2};
-}
+QRect PlayfieldView::captionRect() const { return {0, 0, width(), fontMetrics().height() + 2}; }
 
 QRect PlayfieldView::timeLabelRect() const
 {
-    return pxRect(playfield::TimeLabelLeft, playfield::TimeLabelTop, playfield::TimeLabelWidth,
-                  playfield::TimeLabelHeight);
+    return pxRect(
+        playfield::TimeLabelLeft, playfield::TimeLabelTop, playfield::TimeLabelWidth, playfield::TimeLabelHeight);
 }
 
 PlayfieldView::Shown PlayfieldView::shownOf(const GameState& state)
@@ -117,8 +114,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     }
     if (dirty.intersects(timeLabelRect())) {
         painter.setPen(Qt::black);
-        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop,
-                         QString::fromStdString(shown_.lblTimeCaption));
+        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(shown_.lblTimeCaption));
     }
 
     static const QImage man(QStringLiteral(":/pictures/man.png"));

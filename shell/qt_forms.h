@@ -14,7 +14,7 @@ class Game;
 // far: the player sees the new level's caption behind its congratulation.
 class QtForms final : public Forms {
 public:
-    explicit QtForms(TextFiles& files) : files_(files) {}
+    explicit QtForms(TextFiles& files) : files_(files) { }
     void attach(Game& game, FrmGame& window);
 
     void MsgBox(const std::string& prompt, const std::string& title) override;

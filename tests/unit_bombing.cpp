@@ -153,12 +153,14 @@ void BombingTest::bossHitTable_data()
 
     // Each sum is formed in double and stored as a Single, so the counter
     // drifts away from the decimal tenths.
+    // clang-format off
     const float counters[31] = {
         1.1f,       1.2f,       1.3000001f, 1.4000001f, 1.5000001f, 1.6000001f, 1.7000002f, 1.8000002f,
         1.9000002f, 2.0000002f, 2.1000001f, 2.2f,       2.3f,       2.3999999f, 2.4999998f, 2.5999997f,
         2.6999996f, 2.7999995f, 2.8999994f, 2.9999993f, 3.0999992f, 3.199999f,  3.299999f,  3.399999f,
         3.4999988f, 3.5999987f, 3.6999986f, 3.7999985f, 3.8999984f, 3.9999983f, 4.0999985f,
     };
+    // clang-format on
     for (int hit = 1; hit <= 31; ++hit) {
         QStringList loads;
         if (hit >= 10 && hit <= 20)
@@ -190,8 +192,8 @@ void BombingTest::bossHitTable()
     g.random.script({NoJolt});
     g.game.picBoss_DragOver(b);
 
-    QVERIFY2(g.s.sngBossHealth[b] == counter,
-             "counter " + exact(g.s.sngBossHealth[b]) + ", expected " + exact(counter));
+    QVERIFY2(
+        g.s.sngBossHealth[b] == counter, "counter " + exact(g.s.sngBossHealth[b]) + ", expected " + exact(counter));
     QCOMPARE(toList(g.pictures.loads), loads);
     const std::string pictureAfter = loads.isEmpty() ? pictureBefore : loads.last().toStdString();
     QCOMPARE(g.s.picBoss[b].Picture.file, pictureAfter);
@@ -249,8 +251,7 @@ void BombingTest::bossHitWithMissingPictureStopsThere_data()
     QTest::addColumn<QStringList>("loads");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("boss2 on hit 10")
-        << 10 << "boss2.bmp" << 2.0000002f << QStringList{"boss2.bmp"} << "boss1.bmp";
+    QTest::newRow("boss2 on hit 10") << 10 << "boss2.bmp" << 2.0000002f << QStringList{"boss2.bmp"} << "boss1.bmp";
     QTest::newRow("boss3 on hit 20, boss2 already shown")
         << 20 << "boss3.bmp" << 2.9999993f << QStringList{"boss2.bmp", "boss3.bmp"} << "boss2.bmp";
     QTest::newRow("explosion on hit 30, boss3 already shown")

@@ -233,16 +233,16 @@ private slots:
         const Integer y(b);
         Integer r;
         QCOMPARE(errorOf([&] {
-                     switch (op) {
-                     case '+': r = x + y; break;
-                     case '-': r = x - y; break;
-                     case '*': r = x * y; break;
-                     case 'a': r = x += y; break;
-                     case 's': r = x -= y; break;
-                     case 'n': r = -x; break;
-                     }
-                 }),
-                 error);
+            switch (op) {
+            case '+': r = x + y; break;
+            case '-': r = x - y; break;
+            case '*': r = x * y; break;
+            case 'a': r = x += y; break;
+            case 's': r = x -= y; break;
+            case 'n': r = -x; break;
+            }
+        }),
+            error);
         if (error == 0)
             QCOMPARE(r.value(), result);
     }

@@ -180,8 +180,7 @@ void ExplosionCleanupTest::waveEnd_data()
     using F = QList<float>;
     QTest::newRow("level 10, its boss exploded") << 10 << F{3.9999983f} << F{2000} << 1;
     QTest::newRow("level 10, its boss hit 29 times") << 10 << F{3.8999984f} << F{2000} << 77;
-    QTest::newRow("level 20, one exploded, one alive")
-        << 20 << F{3.9999983f, 2.5999997f} << F{2000, 3000} << 77;
+    QTest::newRow("level 20, one exploded, one alive") << 20 << F{3.9999983f, 2.5999997f} << F{2000, 3000} << 77;
     QTest::newRow("level 20, both exploded") << 20 << F{3.9999983f, 4.0999985f} << F{2000, 3000} << 1;
     QTest::newRow("level 10, exploded boss off the field") << 10 << F{4.0999985f} << F{7800} << 77;
     QTest::newRow("level 100, no bosses left") << 100 << F{} << F{} << 1;

@@ -76,7 +76,7 @@ private slots:
         // favours part of the range.
         for (int roll = 0; roll < 100; ++roll)
             QVERIFY2(rolls[static_cast<std::size_t>(roll)] > 1600 && rolls[static_cast<std::size_t>(roll)] < 2400,
-                     qPrintable(QString("roll %1 came up %2 times").arg(roll).arg(rolls[static_cast<std::size_t>(roll)])));
+                qPrintable(QString("roll %1 came up %2 times").arg(roll).arg(rolls[static_cast<std::size_t>(roll)])));
     }
 };
 

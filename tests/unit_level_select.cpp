@@ -69,21 +69,36 @@ private slots:
         QTest::addColumn<int>("time");
         QTest::addColumn<int>("newBosses");
 
-        QTest::newRow("5") << "5" << "Level  5" << 5 << 100 << 0;
-        QTest::newRow("05") << "05" << "Level  5" << 5 << 100 << 0;
-        QTest::newRow("+5") << "+5" << "Level  5" << 5 << 100 << 0;
-        QTest::newRow("blank 7") << " 7" << "Level  7" << 7 << 120 << 0;
-        QTest::newRow("1") << "1" << "Level  1" << 1 << 60 << 0;
-        QTest::newRow("9") << "9" << "Level  9" << 9 << 140 << 0;
-        QTest::newRow("12") << "12" << "Level  12" << 12 << 150 << 0;
-        QTest::newRow("0") << "0" << "Level  0" << 0 << 50 << 0;
-        QTest::newRow(".5 rounds to even") << ".5" << "Level  .5" << 0 << 50 << 0;
-        QTest::newRow("-5") << "-5" << "Level -5" << -5 << 0 << 0;
-        QTest::newRow("-9") << "-9" << "Level -9" << -9 << -40 << 0;
-        QTest::newRow("99 is no boss level") << "99" << "Level  99" << 99 << 150 << 0;
-        QTest::newRow("10") << "10" << "Level  10" << 10 << 150 << 1;
-        QTest::newRow("50") << "50" << "Level  50" << 50 << 150 << 5;
-        QTest::newRow("90") << "90" << "Level  90" << 90 << 150 << 9;
+        QTest::newRow("5") << "5"
+                           << "Level  5" << 5 << 100 << 0;
+        QTest::newRow("05") << "05"
+                            << "Level  5" << 5 << 100 << 0;
+        QTest::newRow("+5") << "+5"
+                            << "Level  5" << 5 << 100 << 0;
+        QTest::newRow("blank 7") << " 7"
+                                 << "Level  7" << 7 << 120 << 0;
+        QTest::newRow("1") << "1"
+                           << "Level  1" << 1 << 60 << 0;
+        QTest::newRow("9") << "9"
+                           << "Level  9" << 9 << 140 << 0;
+        QTest::newRow("12") << "12"
+                            << "Level  12" << 12 << 150 << 0;
+        QTest::newRow("0") << "0"
+                           << "Level  0" << 0 << 50 << 0;
+        QTest::newRow(".5 rounds to even") << ".5"
+                                           << "Level  .5" << 0 << 50 << 0;
+        QTest::newRow("-5") << "-5"
+                            << "Level -5" << -5 << 0 << 0;
+        QTest::newRow("-9") << "-9"
+                            << "Level -9" << -9 << -40 << 0;
+        QTest::newRow("99 is no boss level") << "99"
+                                             << "Level  99" << 99 << 150 << 0;
+        QTest::newRow("10") << "10"
+                            << "Level  10" << 10 << 150 << 1;
+        QTest::newRow("50") << "50"
+                            << "Level  50" << 50 << 150 << 5;
+        QTest::newRow("90") << "90"
+                            << "Level  90" << 90 << 150 << 9;
     }
     void applyTypedLevel()
     {

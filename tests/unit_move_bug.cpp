@@ -68,8 +68,8 @@ private slots:
         g.started();
         place(g.s, Slot, kind::Fly, 6000, 2050);
         const int phase[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6};
-        const int top[] = {2000, 1950, 1900, 1850, 1900, 1950, 2000, 2050, 2100, 2050,
-                           2000, 1950, 1900, 1850, 1900, 1950};
+        const int top[]
+            = {2000, 1950, 1900, 1850, 1900, 1950, 2000, 2050, 2100, 2050, 2000, 1950, 1900, 1850, 1900, 1950};
         for (int move = 0; move < 16; ++move) {
             g.game.MoveBug(kind::Fly, 300, Slot);
             QCOMPARE(g.s.intFlap.value(), phase[move]);
@@ -208,12 +208,12 @@ private slots:
                                          << QPointF(4900, 700);
         QTest::newRow("cloud, step 0") << kind::Cloud << 0 << 5000.0f << cloudDrops << 1 << kind::DroppedBug
                                        << QPointF(5000, 700);
-        QTest::newRow("cloud, negative step") << kind::Cloud << -10 << 5000.0f << cloudDrops << 1
-                                              << kind::DroppedBug << QPointF(5010, 700);
+        QTest::newRow("cloud, negative step")
+            << kind::Cloud << -10 << 5000.0f << cloudDrops << 1 << kind::DroppedBug << QPointF(5010, 700);
         // The boss's roll, maybe its step, then a bomb into slot 0.
         const QList<float> bomb = QList<float>{0.005f, 0.5f} + repeated(0.5f, 10);
-        QTest::newRow("boss, its way blocked") << kind::Boss << 600 << 1420.0f << QList<float>{0.0f} + bomb << 0
-                                               << kind::BossBomb << QPointF(1420, 1000);
+        QTest::newRow("boss, its way blocked")
+            << kind::Boss << 600 << 1420.0f << QList<float>{0.0f} + bomb << 0 << kind::BossBomb << QPointF(1420, 1000);
         QTest::newRow("boss, step 0") << kind::Boss << 600 << 3000.0f << QList<float>{0.0f, 0.0f} + bomb << 0
                                       << kind::BossBomb << QPointF(3000, 1000);
     }

@@ -58,8 +58,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("recordsRead");
         QTest::newRow("no score file") << false << "" << 0;
-        QTest::newRow("full score file")
-            << true << "\"Ann\",12,85\r\n\"Bob\",8,3\r\n\"Cy\",4,20\r\n\"Di\",2,7\r\n\"\",0,0\r\n" << 5;
+        QTest::newRow("full score file") << true
+                                         << "\"Ann\",12,85\r\n\"Bob\",8,3\r\n\"Cy\",4,20\r\n\"Di\",2,7\r\n\"\",0,0\r\n"
+                                         << 5;
         QTest::newRow("short score file") << true << "\"Ann\",12,85\r\n\"Bob\",8,3\r\n" << 2;
     }
     void startsANewGame()

@@ -91,17 +91,17 @@ private slots:
         QTest::addColumn<QList<float>>("draws");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QPointF>("at");
-        QTest::newRow("level 1, roll 24") << 1 << 8000.0f << QList<float>{0.245f, 0.0f} << kind::Bug
-                                          << QPointF(4800, 2550);
+        QTest::newRow("level 1, roll 24")
+            << 1 << 8000.0f << QList<float>{0.245f, 0.0f} << kind::Bug << QPointF(4800, 2550);
         QTest::newRow("level 1, roll 25") << 1 << 8000.0f << QList<float>{0.25f} << kind::Free << QPointF(8000, 3120);
-        QTest::newRow("level 1, slot at 7800") << 1 << 7800.0f << QList<float>{0.0f} << kind::Free
-                                               << QPointF(7800, 3120);
-        QTest::newRow("level 2, roll 24: bug") << 2 << 8000.0f << QList<float>{0.245f, 0.49f, 0.0f} + rolls(2)
-                                               << kind::Bug << QPointF(4800, 2550);
-        QTest::newRow("level 2, roll 25") << 2 << 8000.0f << QList<float>{0.25f} + rolls(2) << kind::Free
-                                          << QPointF(8000, 3120);
-        QTest::newRow("level 2, slot at 7801") << 2 << 7801.0f << QList<float>{0.0f, 0.0f, 0.0f} + rolls(2)
-                                               << kind::Bug << QPointF(4800, 2550);
+        QTest::newRow("level 1, slot at 7800")
+            << 1 << 7800.0f << QList<float>{0.0f} << kind::Free << QPointF(7800, 3120);
+        QTest::newRow("level 2, roll 24: bug")
+            << 2 << 8000.0f << QList<float>{0.245f, 0.49f, 0.0f} + rolls(2) << kind::Bug << QPointF(4800, 2550);
+        QTest::newRow("level 2, roll 25")
+            << 2 << 8000.0f << QList<float>{0.25f} + rolls(2) << kind::Free << QPointF(8000, 3120);
+        QTest::newRow("level 2, slot at 7801")
+            << 2 << 7801.0f << QList<float>{0.0f, 0.0f, 0.0f} + rolls(2) << kind::Bug << QPointF(4800, 2550);
         QTest::newRow("level 3: fly") << 3 << 8000.0f << QList<float>{0.1f, 0.5f, 0.0f} + rolls(4) << kind::Fly
                                       << QPointF(4700, 2000);
         QTest::newRow("level 4: bug") << 4 << 8000.0f << QList<float>{0.1f, 0.33f, 0.0f} + rolls(6) << kind::Bug
@@ -112,11 +112,10 @@ private slots:
         // the level's slots.
         QTest::newRow("level 4: cloud") << 4 << 8000.0f << QList<float>{0.1f, 0.67f, 0.0f} + rolls(7) + rolls(6)
                                         << kind::Cloud << QPointF(4900, 400);
-        QTest::newRow("level 7: cloud") << 7 << 8000.0f
-                                        << QList<float>{0.1f, 0.99999994f, 0.0f} + rolls(11) + rolls(10)
+        QTest::newRow("level 7: cloud") << 7 << 8000.0f << QList<float>{0.1f, 0.99999994f, 0.0f} + rolls(11) + rolls(10)
                                         << kind::Cloud << QPointF(4907, 400);
-        QTest::newRow("level 7, explosion on screen") << 7 << 3000.0f << QList<float>{0.0f} + rolls(10) << kind::Free
-                                                      << QPointF(3000, 3120);
+        QTest::newRow("level 7, explosion on screen")
+            << 7 << 3000.0f << QList<float>{0.0f} + rolls(10) << kind::Free << QPointF(3000, 3120);
     }
     void freeSlotFillsAndMovesAtOnce()
     {

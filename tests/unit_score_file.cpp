@@ -48,8 +48,8 @@ private slots:
         Table t("Ann 12/85, Jo \"Ace\" Li 3/0, 0/0, Neg -5/-32768, Z 32767/1");
         QVERIFY(WriteScoreTable(t.s, t.files));
         QCOMPARE(QByteArray::fromStdString(t.files.files[File]),
-                 QByteArray("\"Ann\",12,85\r\n\"Jo \"Ace\" Li\",3,0\r\n\"\",0,0\r\n\"Neg\",-5,-32768\r\n"
-                            "\"Z\",32767,1\r\n"));
+            QByteArray("\"Ann\",12,85\r\n\"Jo \"Ace\" Li\",3,0\r\n\"\",0,0\r\n\"Neg\",-5,-32768\r\n"
+                       "\"Z\",32767,1\r\n"));
         QCOMPARE(t.s.intPos.value(), 5);
     }
 
@@ -59,7 +59,7 @@ private slots:
         t.s.intPos = 2;
         EraseScoreTable(t.s, t.files);
         QCOMPARE(QByteArray::fromStdString(t.files.files[File]),
-                 QByteArray("\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n"));
+            QByteArray("\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n"));
         QCOMPARE(scoreTable(t.s), QStringLiteral("0/0, 0/0, 0/0, 0/0, 0/0"));
         QCOMPARE(t.s.intCount.value(), 5);
         QCOMPARE(t.s.intPos.value(), 2);
@@ -130,16 +130,18 @@ private slots:
         const QString kept = "Old0 70/7";
         QTest::newRow("as written") << QByteArray("\"Ann\",12,85") << "Ann 12/85";
         QTest::newRow("blanks and tabs around fields") << QByteArray(" \t\"Ann\" , 12 ,\t85  ") << "Ann 12/85";
-        QTest::newRow("blanks inside the quotes are the name's")
-            << QByteArray("\" Ann \",12,85") << " Ann  12/85";
+        QTest::newRow("blanks inside the quotes are the name's") << QByteArray("\" Ann \",12,85") << " Ann  12/85";
         QTest::newRow("quotes inside the name") << QByteArray("\"Jo \"Ace\" Li\",3,40") << "Jo \"Ace\" Li 3/40";
         QTest::newRow("the Integer range's ends") << QByteArray("\"A\",-32768,32767") << "A -32768/32767";
         QTest::newRow("leading zeros") << QByteArray("\"A\",007,0") << "A 7/0";
         QTest::newRow("empty name") << QByteArray("\"\",3,4") << "3/4";
         QTest::newRow("UTF-8 name") << QByteArray("\"Zo\xc3\xab\",3,4") << QString::fromUtf8("Zoë 3/4");
-        QTest::newRow("one-byte code page name") << QByteArray("\"Jos\xe9 M\xfcller\",3,4")
-                                                 << QString::fromUtf8("José Müller 3/4");
-        QTest::newRow("NUL and controls in the name") << QByteArray("\"A\0B\x01" "C\x7f" "D\",3,4", 13) << "A B C D 3/4";
+        QTest::newRow("one-byte code page name")
+            << QByteArray("\"Jos\xe9 M\xfcller\",3,4") << QString::fromUtf8("José Müller 3/4");
+        QTest::newRow("NUL and controls in the name") << QByteArray("\"A\0B\x01"
+                                                                    "C\x7f"
+                                                                    "D\",3,4",
+            13) << "A B C D 3/4";
         QTest::newRow("empty line") << QByteArray("") << kept;
         QTest::newRow("blanks only") << QByteArray("   ") << kept;
         QTest::newRow("time missing") << QByteArray("\"Ann\",12") << kept;
@@ -180,7 +182,7 @@ private slots:
     {
         Table t;
         QCOMPARE(t.readFrom("\"A\",5,50\r\n\"B\",4,40\r\ngarbage\r\n\"D\",2,20\r\n\"E\",1,10\r\n"),
-                 QStringLiteral("A 5/50, B 4/40, Old2 52/5, D 2/20, E 1/10"));
+            QStringLiteral("A 5/50, B 4/40, Old2 52/5, D 2/20, E 1/10"));
         QCOMPARE(t.readFrom("\"X\",9,90\r\n\"Y\",8,80"), QStringLiteral("X 9/90, Y 8/80, Old2 52/5, D 2/20, E 1/10"));
     }
 
@@ -189,7 +191,7 @@ private slots:
     {
         Table t;
         QCOMPARE(t.readFrom("\"A\",5,50\r\n\xef\xbb\xbf\"B\",4,40\r\n\"C\",3,30\r\n"),
-                 QStringLiteral("A 5/50, Old1 61/6, C 3/30, Old3 43/4, Old4 34/3"));
+            QStringLiteral("A 5/50, Old1 61/6, C 3/30, Old3 43/4, Old4 34/3"));
     }
 
     // Nothing past the file's first four MiB is read: the entries whose
@@ -199,14 +201,15 @@ private slots:
         Table t;
         const std::string junk(std::size_t(5) << 20, 'x');
         QCOMPARE(t.readFrom("\"A\",5,50\r\n" + junk + "\r\n\"C\",3,30\r\n"),
-                 QStringLiteral("A 5/50, Old1 61/6, Old2 52/5, Old3 43/4, Old4 34/3"));
+            QStringLiteral("A 5/50, Old1 61/6, Old2 52/5, Old3 43/4, Old4 34/3"));
     }
 
     // Only the first five lines are read; the next write leaves five.
     void readsNoMoreThanFiveRecords()
     {
         Table t;
-        const std::string seven = "\"A\",7,1\r\n\"B\",6,1\r\n\"C\",5,1\r\n\"D\",4,1\r\n\"E\",3,1\r\n\"F\",9,1\r\n\"G\",8,1\r\n";
+        const std::string seven
+            = "\"A\",7,1\r\n\"B\",6,1\r\n\"C\",5,1\r\n\"D\",4,1\r\n\"E\",3,1\r\n\"F\",9,1\r\n\"G\",8,1\r\n";
         QCOMPARE(t.readFrom(seven), QStringLiteral("A 7/1, B 6/1, C 5/1, D 4/1, E 3/1"));
         QVERIFY(WriteScoreTable(t.s, t.files));
         QCOMPARE(t.files.files[File], seven.substr(0, seven.find("\"F\"")));

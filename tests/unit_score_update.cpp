@@ -51,20 +51,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sorted");
 
-        QTest::newRow("first loss ever")
-            << "0/0, 0/0, 0/0, 0/0, 0/0" << 1 << 55 << "Ann" << "Ann 1/55, 0/0, 0/0, 0/0, 0/0";
+        QTest::newRow("first loss ever") << "0/0, 0/0, 0/0, 0/0, 0/0" << 1 << 55 << "Ann"
+                                         << "Ann 1/55, 0/0, 0/0, 0/0, 0/0";
         QTest::newRow("a tie entering swaps the tied pair above it")
-            << "A 5/10, B 3/20, C 3/20, D 2/5, E 1/30" << 3 << 20 << "N" << "A 5/10, C 3/20, B 3/20, N 3/20, D 2/5";
+            << "A 5/10, B 3/20, C 3/20, D 2/5, E 1/30" << 3 << 20 << "N"
+            << "A 5/10, C 3/20, B 3/20, N 3/20, D 2/5";
         QTest::newRow("a new best carries the tied first entry down")
-            << "A 3/20, B 3/20, C 3/20, D 3/20, E 2/0" << 4 << 20 << "N" << "N 4/20, B 3/20, C 3/20, D 3/20, A 3/20";
-        QTest::newRow("ties reorder though nothing enters")
-            << "A 2/30, B 2/30, C 2/30, D 1/10, E 1/40" << 1 << 45 << "" << "B 2/30, C 2/30, A 2/30, D 1/10, E 1/40";
+            << "A 3/20, B 3/20, C 3/20, D 3/20, E 2/0" << 4 << 20 << "N"
+            << "N 4/20, B 3/20, C 3/20, D 3/20, A 3/20";
+        QTest::newRow("ties reorder though nothing enters") << "A 2/30, B 2/30, C 2/30, D 1/10, E 1/40" << 1 << 45 << ""
+                                                            << "B 2/30, C 2/30, A 2/30, D 1/10, E 1/40";
         QTest::newRow("no ties, nothing enters, nothing moves")
-            << "A 5/10, B 4/20, C 3/30, D 2/40, E 2/50" << 1 << 10 << "" << "A 5/10, B 4/20, C 3/30, D 2/40, E 2/50";
+            << "A 5/10, B 4/20, C 3/30, D 2/40, E 2/50" << 1 << 10 << ""
+            << "A 5/10, B 4/20, C 3/30, D 2/40, E 2/50";
         QTest::newRow("fewer ticks at the same level ranks higher")
-            << "A 4/50, B 4/40, C 4/30, D 4/20, E 3/10" << 4 << 5 << "N" << "N 4/5, D 4/20, C 4/30, B 4/40, A 4/50";
+            << "A 4/50, B 4/40, C 4/30, D 4/20, E 3/10" << 4 << 5 << "N"
+            << "N 4/5, D 4/20, C 4/30, B 4/40, A 4/50";
         QTest::newRow("negative numbers from an edited file sort too")
-            << "A 2/-5, B 1/0, C 0/0, D -1/0, E -3/0" << 0 << -2 << "N" << "A 2/-5, B 1/0, N 0/-2, C 0/0, D -1/0";
+            << "A 2/-5, B 1/0, C 0/0, D -1/0, E -3/0" << 0 << -2 << "N"
+            << "A 2/-5, B 1/0, N 0/-2, C 0/0, D -1/0";
     }
     void sortsWithTheGamesOwnLoops()
     {

@@ -110,8 +110,8 @@ private slots:
         const GameState before = w.s;
 
         w.pressBomb();
-        for (QPoint point : {QPoint(200, 100), QPoint(20, 170), QPoint(20, 2), QPoint(30, 20), QPoint(300, 30),
-                             QPoint(420, 180)})
+        for (QPoint point :
+            {QPoint(200, 100), QPoint(20, 170), QPoint(20, 2), QPoint(30, 20), QPoint(300, 30), QPoint(420, 180)})
             w.moveTo(w.window.playfield(), point);
         w.release(w.window.playfield(), QPoint(420, 180));
 
@@ -319,8 +319,8 @@ private slots:
         GameWindow w(pictures);
         w.placeEnemy(0, kind::Bug, LeftA, BugTop);
         auto box = [&](const std::function<void()>& whileOpen) {
-            return whileModal<QMessageBox>([&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); },
-                                           [&](QMessageBox&) { whileOpen(); });
+            return whileModal<QMessageBox>(
+                [&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); }, [&](QMessageBox&) { whileOpen(); });
         };
 
         w.pressBomb();

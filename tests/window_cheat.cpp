@@ -35,8 +35,8 @@ bool whileOpen(ScriptedGame& g, const std::function<void(const Controls&)>& scri
             return;
         ran = true;
         const Controls c{dialog, dialog->findChild<QLabel*>(QStringLiteral("lblInfo")),
-                         dialog->findChild<QLineEdit*>(QStringLiteral("txtCheat")),
-                         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))};
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCheat")),
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))};
         if (c.lblInfo && c.txtCheat && c.cmdOK)
             script(c);
         else

@@ -29,16 +29,16 @@ int runErringTick(int argc, char* argv[])
     g.s.intTime = 100;
     g.placeEnemy(0, kind::Bug, 5000, 2550);
     whileModal<QMessageBox>([&] { g.window.run([&] { g.game.timGame_Timer(); }); },
-                            [&](QMessageBox& box) {
-                                // What a playfield drawn afresh from the state shows.
-                                PlayfieldView current(g.s);
-                                const bool shown = g.window.playfield()->grab().toImage() == current.grab().toImage();
-                                std::printf("caption %s\n", g.s.lblTimeCaption.c_str());
-                                std::printf("playfield %s\n", shown ? "current" : "stale");
-                                std::printf("box %s|%s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));
-                                std::printf("look %s\n", qPrintable(messageBoxMisfit(box)));
-                                std::fflush(stdout);
-                            });
+        [&](QMessageBox& box) {
+            // What a playfield drawn afresh from the state shows.
+            PlayfieldView current(g.s);
+            const bool shown = g.window.playfield()->grab().toImage() == current.grab().toImage();
+            std::printf("caption %s\n", g.s.lblTimeCaption.c_str());
+            std::printf("playfield %s\n", shown ? "current" : "stale");
+            std::printf("box %s|%s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));
+            std::printf("look %s\n", qPrintable(messageBoxMisfit(box)));
+            std::fflush(stdout);
+        });
     std::printf("the program went on after its error box\n");
     return 0;
 }
@@ -61,10 +61,10 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 1);
         QCOMPARE(out,
-                 QStringLiteral("caption Time =  99\n"
-                                "playfield current\n"
-                                "box Skitterfall|Run-time error '6':\n\nOverflow\n"
-                                "look \n"));
+            QStringLiteral("caption Time =  99\n"
+                           "playfield current\n"
+                           "box Skitterfall|Run-time error '6':\n\nOverflow\n"
+                           "look \n"));
     }
 };
 

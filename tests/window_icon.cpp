@@ -29,8 +29,8 @@ private slots:
         for (int n : sizes)
             expected << QSize(n, n);
         QList<QSize> available = icon.availableSizes();
-        std::sort(available.begin(), available.end(),
-                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        std::sort(
+            available.begin(), available.end(), [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
         QCOMPARE(available, expected);
 
         for (int n : sizes) {

@@ -19,10 +19,14 @@ namespace {
 constexpr int TwoTicks = 700;
 
 const QStringList HelpLines{
-    "- Simple game. Click on the bomb hold", "down the button and drag it over all",
-    "the bugs and clouds that appear.",      "When anything gets next to your man,",
-    "even a cloud above, you lose.",         "- The cheat feature lets you go to any",
-    "level you want instantly. Anything",    "over level 30 though gets insane.",
+    "- Simple game. Click on the bomb hold",
+    "down the button and drag it over all",
+    "the bugs and clouds that appear.",
+    "When anything gets next to your man,",
+    "even a cloud above, you lose.",
+    "- The cheat feature lets you go to any",
+    "level you want instantly. Anything",
+    "over level 30 though gets insane.",
 };
 
 // What a message box showed, its lines as the player reads them.
@@ -190,9 +194,12 @@ private slots:
         QTest::addColumn<QString>("captionAfter");
         QTest::addColumn<int>("dragModeAfter");
 
-        QTest::newRow("running") << true << "&Pause" << "Un&Pause" << dragmode::Manual;
-        QTest::newRow("paused") << false << "Un&Pause" << "&Pause" << dragmode::Automatic;
-        QTest::newRow("halted by the level select") << false << "&Pause" << "&Pause" << dragmode::Automatic;
+        QTest::newRow("running") << true << "&Pause"
+                                 << "Un&Pause" << dragmode::Manual;
+        QTest::newRow("paused") << false << "Un&Pause"
+                                << "&Pause" << dragmode::Automatic;
+        QTest::newRow("halted by the level select") << false << "&Pause"
+                                                    << "&Pause" << dragmode::Automatic;
     }
     void pauseTogglesTheTick()
     {

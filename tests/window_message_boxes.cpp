@@ -37,7 +37,9 @@ private slots:
             // The box alone: the tick goes on to the name and score windows.
             show = [&] { g.forms.MsgBox("An enemy got you! Game over.", "YOU LOSE!!!"); };
         } else {
-            show = [&] { g.window.run([&] { title == "Help" ? g.game.mnuHelpHelp_Click() : g.game.mnuHelpAbout_Click(); }); };
+            show = [&] {
+                g.window.run([&] { title == "Help" ? g.game.mnuHelpHelp_Click() : g.game.mnuHelpAbout_Click(); });
+            };
         }
         QString shownTitle, misfit;
         QVERIFY(whileModal<QMessageBox>(show, [&](QMessageBox& box) {

@@ -39,7 +39,10 @@ QString firstUndoubledPixel(const QImage& plain, const QImage& scaled, QRect are
                     const QRgb got = scaled.pixel(2 * x + dx, 2 * y + dy);
                     if (got != want)
                         return QStringLiteral("at (%1,%2)+(%3,%4): %5 instead of %6")
-                            .arg(x).arg(y).arg(dx).arg(dy)
+                            .arg(x)
+                            .arg(y)
+                            .arg(dx)
+                            .arg(dy)
                             .arg(QColor(got).name(), QColor(want).name());
                 }
     return {};
@@ -111,8 +114,8 @@ private slots:
         const QImage scaled = screenImage(shown);
         QCOMPARE(scaled.size(), plain.size() * 2);
         // A box of one colour would pass even when smoothed.
-        QVERIFY2(plain.copy(area).convertToFormat(QImage::Format_Indexed8).colorCount() > 2,
-                 "the area shows no picture");
+        QVERIFY2(
+            plain.copy(area).convertToFormat(QImage::Format_Indexed8).colorCount() > 2, "the area shows no picture");
         const QString undoubled = firstUndoubledPixel(plain, scaled, area);
         QVERIFY2(undoubled.isEmpty(), qPrintable(undoubled));
     }

@@ -115,7 +115,8 @@ private slots:
         QWidget* widget = control<QWidget>(w, name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
-        if (auto* row = qobject_cast<QLabel*>(widget); row && name.startsWith(QLatin1String("lbl")) && name != "lblTitle") {
+        if (auto* row = qobject_cast<QLabel*>(widget);
+            row && name.startsWith(QLatin1String("lbl")) && name != "lblTitle") {
             QCOMPARE(row->palette().color(QPalette::Window), QColor(224, 224, 224));
             QVERIFY(row->autoFillBackground());
             QCOMPARE(row->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -130,14 +131,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("a full file")
-            << QByteArray("\"Ann\",12,85\r\n\"<b>Bo</b> & Co\",3,140\r\n\"\",2,0\r\n\"Neg\",-3,-1\r\n\"Zo\xc3\xab\",0,0\r\n")
-            << QStringList{"Ann| 12| 85", "<b>Bo</b> & Co| 3| 140", "| 2| 0", "Neg|-3|-1", QString::fromUtf8("Zoë| 0| 0")};
-        QTest::newRow("no file") << QByteArray()
-                                 << QStringList{"Mem| 7| 70", "| 0| 0", "| 0| 0", "| 0| 0", "| 0| 0"};
-        QTest::newRow("a damaged second record")
-            << QByteArray("\"Ann\",12,85\r\n\"Bo\",x,1\r\n")
-            << QStringList{"Ann| 12| 85", "| 0| 0", "| 0| 0", "| 0| 0", "| 0| 0"};
+        QTest::newRow("a full file") << QByteArray(
+            "\"Ann\",12,85\r\n\"<b>Bo</b> & Co\",3,140\r\n\"\",2,0\r\n\"Neg\",-3,-1\r\n\"Zo\xc3\xab\",0,0\r\n")
+                                     << QStringList{"Ann| 12| 85", "<b>Bo</b> & Co| 3| 140", "| 2| 0", "Neg|-3|-1",
+                                            QString::fromUtf8("Zoë| 0| 0")};
+        QTest::newRow("no file") << QByteArray() << QStringList{"Mem| 7| 70", "| 0| 0", "| 0| 0", "| 0| 0", "| 0| 0"};
+        QTest::newRow("a damaged second record") << QByteArray("\"Ann\",12,85\r\n\"Bo\",x,1\r\n")
+                                                 << QStringList{"Ann| 12| 85", "| 0| 0", "| 0| 0", "| 0| 0", "| 0| 0"};
     }
     void rowsShowTheTableReadAsItOpens()
     {

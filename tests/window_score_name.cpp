@@ -22,14 +22,14 @@ struct Controls {
 bool ask(std::optional<std::string>& answer, const std::function<void(FrmName&, const Controls&)>& script)
 {
     return whileModal<FrmName>([&] { answer = FrmName::ask(nullptr); },
-                               [&](FrmName& dialog) {
-                                   const Controls c{dialog.findChild<QLineEdit*>(QStringLiteral("txtName")),
-                                                    dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))};
-                                   if (c.txtName && c.cmdOK)
-                                       script(dialog, c);
-                                   else
-                                       QTest::qFail("the dialog lacks txtName or cmdOK", __FILE__, __LINE__);
-                               });
+        [&](FrmName& dialog) {
+            const Controls c{dialog.findChild<QLineEdit*>(QStringLiteral("txtName")),
+                dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))};
+            if (c.txtName && c.cmdOK)
+                script(dialog, c);
+            else
+                QTest::qFail("the dialog lacks txtName or cmdOK", __FILE__, __LINE__);
+        });
 }
 
 // Types text into widget one key at a time; QTest::keyClicks takes ASCII only.
@@ -85,13 +85,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("Return") << "Ann" << "Return" << QByteArray("Ann");
-        QTest::newRow("keypad Enter") << "Ann" << "Enter" << QByteArray("Ann");
-        QTest::newRow("click") << "Ann" << "click" << QByteArray("Ann");
+        QTest::newRow("Return") << "Ann"
+                                << "Return" << QByteArray("Ann");
+        QTest::newRow("keypad Enter") << "Ann"
+                                      << "Enter" << QByteArray("Ann");
+        QTest::newRow("click") << "Ann"
+                               << "click" << QByteArray("Ann");
         QTest::newRow("beyond ASCII") << QString::fromUtf8("Zoë 日本") << "Return"
                                       << QByteArray("Zo\xc3\xab \xe6\x97\xa5\xe6\x9c\xac");
-        QTest::newRow("quotes and commas") << "Jo \"Ace\", Li" << "Return" << QByteArray("Jo \"Ace\", Li");
-        QTest::newRow("empty") << "" << "Return" << QByteArray("");
+        QTest::newRow("quotes and commas") << "Jo \"Ace\", Li"
+                                           << "Return" << QByteArray("Jo \"Ace\", Li");
+        QTest::newRow("empty") << ""
+                               << "Return" << QByteArray("");
     }
     void okHandsBackTheTypedText()
     {

@@ -67,23 +67,25 @@ private slots:
         QString title, caption;
         QStringList bar, file, help;
 
-        when([] { return topLevel<FrmSplash>() != nullptr; }, [&] {
-            FrmSplash* splash = topLevel<FrmSplash>();
-            splashWasAlone = topLevel<FrmGame>() == nullptr && splash->windowTitle() == "Welcome!"
-                && splash->size() == QSize(439, 278);
-            scoresUntouched = !QFile::exists(folder.file("Scores.dat"));
-            QWidget* picture = splash->childAt(100, 100);
-            QTest::mouseClick(picture, Qt::LeftButton);
-            when([] { return topLevel<FrmGame>() != nullptr; }, [&] {
-                FrmGame* game = topLevel<FrmGame>();
-                title = game->windowTitle();
-                client = game->centralWidget()->size();
-                bar = menuTexts(game->menuBar()->actions());
-                file = menuTexts(game->menuBar()->actions()[0]->menu()->actions());
-                help = menuTexts(game->menuBar()->actions()[2]->menu()->actions());
-                QApplication::exit(0);
+        when([] { return topLevel<FrmSplash>() != nullptr; },
+            [&] {
+                FrmSplash* splash = topLevel<FrmSplash>();
+                splashWasAlone = topLevel<FrmGame>() == nullptr && splash->windowTitle() == "Welcome!"
+                    && splash->size() == QSize(439, 278);
+                scoresUntouched = !QFile::exists(folder.file("Scores.dat"));
+                QWidget* picture = splash->childAt(100, 100);
+                QTest::mouseClick(picture, Qt::LeftButton);
+                when([] { return topLevel<FrmGame>() != nullptr; },
+                    [&] {
+                        FrmGame* game = topLevel<FrmGame>();
+                        title = game->windowTitle();
+                        client = game->centralWidget()->size();
+                        bar = menuTexts(game->menuBar()->actions());
+                        file = menuTexts(game->menuBar()->actions()[0]->menu()->actions());
+                        help = menuTexts(game->menuBar()->actions()[2]->menu()->actions());
+                        QApplication::exit(0);
+                    });
             });
-        });
         QCOMPARE(Main(), 0);
 
         QVERIFY(splashWasAlone);
@@ -140,13 +142,15 @@ private slots:
     {
         PlayFolder folder;
         bool gameShown = false;
-        when([] { return topLevel<FrmSplash>() != nullptr; }, [&] {
-            topLevel<FrmSplash>()->close();
-            when([] { return topLevel<FrmGame>() != nullptr; }, [&] {
-                gameShown = topLevel<FrmGame>() != nullptr;
-                QApplication::exit(0);
+        when([] { return topLevel<FrmSplash>() != nullptr; },
+            [&] {
+                topLevel<FrmSplash>()->close();
+                when([] { return topLevel<FrmGame>() != nullptr; },
+                    [&] {
+                        gameShown = topLevel<FrmGame>() != nullptr;
+                        QApplication::exit(0);
+                    });
             });
-        });
         QCOMPARE(Main(), 0);
         QVERIFY(gameShown);
     }

@@ -55,7 +55,8 @@ QRect textRoom(QWidget* control)
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     // The text box keeps a margin of two pixels beside its text and one
     // above and below it.
-    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
         .marginsRemoved(edit->textMargins())
         .adjusted(2, 1, -2, -1);
 }
@@ -207,12 +208,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, caption);
         PlayfieldView* playfield = game_->window.playfield();
-        const QRect timeLabel = pxRect(playfield::TimeLabelLeft, playfield::TimeLabelTop, playfield::TimeLabelWidth,
-                                       playfield::TimeLabelHeight);
+        const QRect timeLabel = pxRect(
+            playfield::TimeLabelLeft, playfield::TimeLabelTop, playfield::TimeLabelWidth, playfield::TimeLabelHeight);
         // The caption sits on the frame's top edge, from the frame's left
         // margin to its right end, above the ticks-left label.
-        const QRect room = caption ? QRect(QPoint(px(120), 0), QPoint(playfield->width() - 1, timeLabel.top() - 1))
-                                   : timeLabel;
+        const QRect room
+            = caption ? QRect(QPoint(px(120), 0), QPoint(playfield->width() - 1, timeLabel.top() - 1)) : timeLabel;
         const QString why = misfit(text, playfield->font(), room);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
@@ -224,10 +225,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("next");
-        QTest::newRow("#") << "#" << "lblNumber(0)" << "lblName(0)";
-        QTest::newRow("Name") << "Name" << "lblName(0)" << "lblLevel(0)";
-        QTest::newRow("Level") << "Level" << "lblLevel(0)" << "lblTime(0)";
-        QTest::newRow("Time") << "Time" << "lblTime(0)" << "lblTitle";
+        QTest::newRow("#") << "#"
+                           << "lblNumber(0)"
+                           << "lblName(0)";
+        QTest::newRow("Name") << "Name"
+                              << "lblName(0)"
+                              << "lblLevel(0)";
+        QTest::newRow("Level") << "Level"
+                               << "lblLevel(0)"
+                               << "lblTime(0)";
+        QTest::newRow("Time") << "Time"
+                              << "lblTime(0)"
+                              << "lblTitle";
     }
     void headerTitlesStandOverTheirColumns()
     {
@@ -248,8 +257,12 @@ private slots:
             // next column.
             const int limit = after == header ? header->geometry().right() + 1 : after->geometry().left();
             const QString where = QStringLiteral("\"%1\" spans %2..%3 over %4..%5, limit %6")
-                                      .arg(title).arg(left).arg(right)
-                                      .arg(below->geometry().left()).arg(below->geometry().right() + 1).arg(limit);
+                                      .arg(title)
+                                      .arg(left)
+                                      .arg(right)
+                                      .arg(below->geometry().left())
+                                      .arg(below->geometry().right() + 1)
+                                      .arg(limit);
             QVERIFY2(left >= below->geometry().left() && left <= below->geometry().right(), qPrintable(where));
             QVERIFY2(right <= limit, qPrintable(where));
         }));

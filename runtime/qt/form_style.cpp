@@ -44,8 +44,8 @@ void setClientSize(QWidget* client, int widthTwips, int heightTwips)
 
 void applyFormStyle(QWidget* window, bool taskbarButton)
 {
-    Qt::WindowFlags flags = (taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint
-        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = (taskbarButton ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(flags);
     window->setWindowIcon(programIcon());
     QPalette palette = window->palette();

@@ -40,14 +40,14 @@ void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString&
             indent->changeSize(icon == QMessageBox::NoIcon ? 0 : margins.left(), 0);
     // Any width beyond the text's goes to the right of it.
     int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))), &row, &column,
-                          &rows, &columns);
+    grid->getItemPosition(
+        grid->indexOf(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))), &row, &column, &rows, &columns);
     grid->setColumnStretch(column, 1);
     // The box takes the least width its layout allows, or more for a long
     // text: an empty item as wide as the title bar needs, laid under the
     // buttons' row so that it adds no height, sets that least width.
     grid->addItem(new QSpacerItem(titleBarWidth(title) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
-                                  QSizePolicy::Fixed),
-                  grid->rowCount() - 1, 0, 1, grid->columnCount());
+                      QSizePolicy::Fixed),
+        grid->rowCount() - 1, 0, 1, grid->columnCount());
     box.exec();
 }

@@ -13,7 +13,7 @@ class PictureBox : public QFrame {
     Q_OBJECT
 
 public:
-    explicit PictureBox(QWidget* parent = nullptr) : QFrame(parent) {}
+    explicit PictureBox(QWidget* parent = nullptr) : QFrame(parent) { }
 
     void setPicture(const QPixmap& picture);
 

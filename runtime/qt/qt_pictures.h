@@ -10,7 +10,7 @@
 // The pixels a picture box shows.
 class PictureData {
 public:
-    explicit PictureData(QImage image) : image(std::move(image)) {}
+    explicit PictureData(QImage image) : image(std::move(image)) { }
     const QImage image;
 };
 

@@ -17,8 +17,8 @@
 #include "runtime/qt/regular_file.h"
 #include "runtime/text_lines.h"
 
-std::optional<std::vector<std::string>> QtTextFiles::ReadLines(const std::string& file, int maxLines,
-                                                               int maxLineBytes, int maxBytes)
+std::optional<std::vector<std::string>> QtTextFiles::ReadLines(
+    const std::string& file, int maxLines, int maxLineBytes, int maxBytes)
 {
     RegularFile input(file);
     if (!input.isOpen())
@@ -96,7 +96,7 @@ Target targetAt(const QByteArray& path, struct stat& info)
 // most is ever there. Anything else by that name is not the game's and stays.
 bool clearWorkFile(const QByteArray& work)
 {
-    struct stat info {};
+    struct stat info { };
     if (::lstat(work.constData(), &info) != 0)
         return errno == ENOENT;
     return S_ISREG(info.st_mode) && ::unlink(work.constData()) == 0;
@@ -125,7 +125,7 @@ bool writeInPlace(const QByteArray& path, const std::string& content)
     const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     const bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writeAll(fd, content)
         && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
@@ -141,7 +141,7 @@ bool QtTextFiles::Write(const std::string& file, const std::string& content)
     FolderLock lock(QFile::encodeName(saved.absolutePath()));
     if (!lock.locked())
         return false;
-    struct stat old {};
+    struct stat old { };
     const Target target = targetAt(path, old);
     // As ever, a file the player made read-only keeps its table.
     if (target == Target::Other
@@ -154,10 +154,10 @@ bool QtTextFiles::Write(const std::string& file, const std::string& content)
     const int fd = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EACCES && target == Target::Regular && writeInPlace(path, content);
-    const bool written = (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0)
-        && writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, content)
+        && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    struct stat now {};
+    struct stat now { };
     if (written && closed && targetAt(path, now) != Target::Other && ::rename(work.constData(), path.constData()) == 0)
         return true;
     ::unlink(work.constData());

@@ -14,7 +14,7 @@
 // file is written in place.
 class QtTextFiles final : public TextFiles {
 public:
-    std::optional<std::vector<std::string>> ReadLines(const std::string& file, int maxLines, int maxLineBytes,
-                                                      int maxBytes) override;
+    std::optional<std::vector<std::string>> ReadLines(
+        const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
     bool Write(const std::string& file, const std::string& content) override;
 };

@@ -67,8 +67,8 @@ Picture ScriptedPictures::LoadPicture(const std::string& file)
     return Picture{file, nullptr};
 }
 
-std::optional<std::vector<std::string>> MemoryFiles::ReadLines(const std::string& file, int maxLines,
-                                                               int maxLineBytes, int maxBytes)
+std::optional<std::vector<std::string>> MemoryFiles::ReadLines(
+    const std::string& file, int maxLines, int maxLineBytes, int maxBytes)
 {
     ++reads;
     const auto found = files.find(file);

@@ -76,8 +76,8 @@ public:
 // Text files held in memory; a file can be made unreadable or unwritable.
 class MemoryFiles final : public TextFiles {
 public:
-    std::optional<std::vector<std::string>> ReadLines(const std::string& file, int maxLines, int maxLineBytes,
-                                                      int maxBytes) override;
+    std::optional<std::vector<std::string>> ReadLines(
+        const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
     bool Write(const std::string& file, const std::string& content) override;
 
     std::map<std::string, std::string> files;

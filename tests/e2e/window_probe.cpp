@@ -22,7 +22,7 @@ namespace {
 
 class WindowProbe final : public QObject {
 public:
-    WindowProbe(QString path, QObject* parent) : QObject(parent), path_(std::move(path)) {}
+    WindowProbe(QString path, QObject* parent) : QObject(parent), path_(std::move(path)) { }
 
     void log(const QString& line)
     {
@@ -40,7 +40,10 @@ protected:
         // Exposed: the window system shows the window, at the size it has now.
         if (event->type() == QEvent::Expose)
             if (auto* window = qobject_cast<QWindow*>(watched); window && window->isTopLevel() && window->isExposed())
-                log(QStringLiteral("QWindow\t%1\t%2x%3").arg(window->title()).arg(window->width()).arg(window->height()));
+                log(QStringLiteral("QWindow\t%1\t%2x%3")
+                        .arg(window->title())
+                        .arg(window->width())
+                        .arg(window->height()));
         return false;
     }
 

@@ -9,9 +9,9 @@
 
 #include <functional>
 #include <optional>
-#include <tuple>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <tuple>
 
 #include "game/bitmaps.h"
 #include "hostile_files.h"

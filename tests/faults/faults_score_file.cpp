@@ -148,7 +148,8 @@ bool makeHostile(Hostile what, const QString& file, const QString& elsewhere, QS
     switch (what) {
     case Hostile::Fifo: return mkfifo(name.constData(), 0666) == 0;
     case Hostile::Socket: return makeSocket(file, why);
-    case Hostile::LinkToFifo: return mkfifo(QFile::encodeName(target).constData(), 0666) == 0 && QFile::link(target, file);
+    case Hostile::LinkToFifo:
+        return mkfifo(QFile::encodeName(target).constData(), 0666) == 0 && QFile::link(target, file);
     case Hostile::LinkToNullDevice: return makeDevice(target, makedev(1, 3), why) && QFile::link(target, file);
     case Hostile::LinkToZeroDevice: return makeDevice(target, makedev(1, 5), why) && QFile::link(target, file);
     case Hostile::LinkToFolder: return QDir(elsewhere).mkdir(QStringLiteral("target")) && QFile::link(target, file);

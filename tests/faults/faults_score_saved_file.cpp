@@ -119,10 +119,10 @@ private slots:
             << QByteArray("0123456789ABCDEF\r\nb") << 5 << QStringList{"0123456789A", "b"} << whole;
         QTest::newRow("line of exactly the limit")
             << QByteArray("0123456789\r\nb") << 5 << QStringList{"0123456789", "b"} << whole;
-        QTest::newRow("more lines than asked for") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << 5
-                                                   << QStringList{"1", "2", "3", "4", "5"} << whole;
-        QTest::newRow("NUL bytes kept")
-            << QByteArray("a\0b\r\n", 5) << 5 << QStringList{QString::fromLatin1("a\0b", 3)} << whole;
+        QTest::newRow("more lines than asked for")
+            << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << 5 << QStringList{"1", "2", "3", "4", "5"} << whole;
+        QTest::newRow("NUL bytes kept") << QByteArray("a\0b\r\n", 5) << 5 << QStringList{QString::fromLatin1("a\0b", 3)}
+                                        << whole;
         QTest::newRow("line cut by the byte limit") << QByteArray("a\r\nbcdef\r\nc\r\n") << 5 << QStringList{"a"} << 5;
         QTest::newRow("line ended at the byte limit") << QByteArray("a\r\nbc\r\nd") << 5 << QStringList{"a", "bc"} << 7;
         QTest::newRow("file ended at the byte limit") << QByteArray("a\r\nbc") << 5 << QStringList{"a", "bc"} << 5;

@@ -51,9 +51,10 @@ void runInChild(int seconds, const std::function<void()>& part, const std::funct
         QSKIP("the child's part was skipped (the reason is above)");
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         QFAIL(qPrintable(QStringLiteral("the child's part did not end within %1 s").arg(seconds)));
-    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the child's part ended by signal %1 (%2)")
-                                               .arg(WTERMSIG(status))
-                                               .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))))));
+    QVERIFY2(WIFEXITED(status),
+        qPrintable(QStringLiteral("the child's part ended by signal %1 (%2)")
+                       .arg(WTERMSIG(status))
+                       .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))))));
     QVERIFY2(WEXITSTATUS(status) == 0, "the child's part failed (see above)");
 }
 

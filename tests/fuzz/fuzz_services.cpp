@@ -7,8 +7,8 @@
 
 #include "runtime/text_lines.h"
 
-std::optional<std::vector<std::string>> BytesFile::ReadLines(const std::string&, int maxLines, int maxLineBytes,
-                                                             int maxBytes)
+std::optional<std::vector<std::string>> BytesFile::ReadLines(
+    const std::string&, int maxLines, int maxLineBytes, int maxBytes)
 {
     ++reads;
     mostLinesAsked = std::max(mostLinesAsked, maxLines);

@@ -28,7 +28,8 @@ class BytesFile final : public TextFiles {
 public:
     explicit BytesFile(std::string bytes) : bytes_(std::move(bytes)) { }
 
-    std::optional<std::vector<std::string>> ReadLines(const std::string&, int maxLines, int maxLineBytes, int maxBytes) override;
+    std::optional<std::vector<std::string>> ReadLines(
+        const std::string&, int maxLines, int maxLineBytes, int maxBytes) override;
     bool Write(const std::string&, const std::string& content) override;
 
     const std::string& bytes() const { return bytes_; }

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bomb_targets.h"
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
-#include "bomb_targets.h"
 #include "sim_timers.h"
+#include "soak_failure.h"
 #include "soak_figures.h"
 #include "soak_forms.h"
-#include "soak_failure.h"
 #include "state_invariants.h"
 #include "support/play_folder.h"
 #include "tick_check.h"
@@ -51,7 +51,8 @@ public:
     // meanwhile, the player can do nothing else.
     void modal(Ms duration);
     // Runs a handler of the game and checks the state after it.
-    template <class Handler> void handle(const char* name, Handler&& handler);
+    template <class Handler>
+    void handle(const char* name, Handler&& handler);
 
     Game& game() { return game_; }
     GameState& s() { return game_.s; }
@@ -105,7 +106,8 @@ private:
     bool marathon_ = false;
 };
 
-template <class Handler> void Session::handle(const char* name, Handler&& handler)
+template <class Handler>
+void Session::handle(const char* name, Handler&& handler)
 {
     lastHandler_ = name;
     ++handlers_;

@@ -4,8 +4,7 @@
 #include "sim_timers.h"
 
 SimTimers::SimTimers(const GameState& s) : slots_{Slot{&s.timGame, {}}, Slot{&s.timExplode, {}}, Slot{&s.timCheat, {}}}
-{
-}
+{ }
 
 void SimTimers::follow(Ms now)
 {

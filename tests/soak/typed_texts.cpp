@@ -24,12 +24,14 @@ int utf16Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
 // right-to-left text and a byte-order mark.
 char32_t nameCharacter(std::mt19937_64& rng)
 {
+    // clang-format off
     static constexpr std::array<char32_t, 34> Tricky{
         U'"', U',', U'"', U',', U' ', U' ', U'\t', U'\r', U'\n', U'\0', U'\x7F', U'\x85', U'\x9F',
         U'0', U'-', U'9', U'\\', U'\'', U';', U'=',
         U'é', U'ß', U'Ø', U'ж', U'א', U'ش', U'\u0301', U'\u200F', U'\u2028', U'\uFEFF', U'日', U'本',
         U'\U0001F600', U'\U00010348',
     };
+    // clang-format on
     if (roll(rng, 3) == 0)
         return Tricky[static_cast<std::size_t>(roll(rng, static_cast<int>(Tricky.size())))];
     return static_cast<char32_t>(U'a' + roll(rng, 26));
@@ -92,6 +94,7 @@ LevelText junkLevelText(std::mt19937_64& rng)
 {
     // A number's text goes through Str, the caption's last two characters
     // and Val: ".5" is " .5", read back as .5, rounded to 0 (ties to even).
+    // clang-format off
     static const std::array<LevelText, 34> Junk{{
         {"", {}}, {" ", {}}, {"  ", {}}, {"-", {}}, {"+", {}}, {".", {}}, {"-.", {}}, {"+.", {}},
         {"--", {}}, {"+-", {}}, {"1-", {}}, {"1+", {}}, {"ab", {}}, {"x1", {}}, {"1x", {}}, {"e1", {}},
@@ -100,5 +103,6 @@ LevelText junkLevelText(std::mt19937_64& rng)
         {".5", 0}, {".9", 1}, {".0", 0}, {"1.", 1}, {"-0", 0}, {"+0", 0}, {"00", 0}, {"09", 9}, {" 0", 0},
         {"-9", -9},
     }};
+    // clang-format on
     return Junk[static_cast<std::size_t>(roll(rng, static_cast<int>(Junk.size())))];
 }

@@ -24,14 +24,20 @@ inline QString messageBoxMisfit(const QMessageBox& box)
     const QRect t = text->geometry();
     QStringList faults;
     if (box.width() < titleBarWidth(box.windowTitle()))
-        faults << QStringLiteral("%1 px wide for a title bar of %2").arg(box.width()).arg(titleBarWidth(box.windowTitle()));
+        faults << QStringLiteral("%1 px wide for a title bar of %2")
+                      .arg(box.width())
+                      .arg(titleBarWidth(box.windowTitle()));
     const int left = icon->isVisible() ? icon->geometry().left() : t.left();
     const int gaps[] = {left, t.top(), box.width() - t.right() - 1,
-                        icon->isVisible() ? t.left() - icon->geometry().right() - 1 : margin};
+        icon->isVisible() ? t.left() - icon->geometry().right() - 1 : margin};
     for (const int gap : gaps)
         if (gap != margin)
             faults << QStringLiteral("text margins %1, %2, %3 beside an icon gap of %4 for a margin of %5")
-                          .arg(gaps[0]).arg(gaps[1]).arg(gaps[2]).arg(gaps[3]).arg(margin);
+                          .arg(gaps[0])
+                          .arg(gaps[1])
+                          .arg(gaps[2])
+                          .arg(gaps[3])
+                          .arg(margin);
     if (box.buttons().size() != 1 || !box.button(QMessageBox::Ok))
         faults << QStringLiteral("not a single OK button");
     else if (!box.button(QMessageBox::Ok)->icon().isNull())

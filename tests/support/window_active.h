@@ -13,5 +13,6 @@
 // wait for an active window merely warns there and waits for the mapping.
 inline bool waitForActive(QWidget* window)
 {
-    return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return QTest::qWaitForWindowExposed(window)
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
