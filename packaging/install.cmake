@@ -26,6 +26,11 @@ file(RELATIVE_PATH skitterfall_launcher_to_game
     /${skitterfall_games_dir} /${skitterfall_libexec_dir}/skitterfall)
 file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
     /${skitterfall_games_dir} /${skitterfall_data_dir})
+# The play folder's code, shared with scripts/play, is written into the
+# launcher, which must stand alone; its licence lines are the launcher's own.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/play_folder.sh skitterfall_play_folder_code)
+string(REGEX REPLACE "^(#[^\n]*SPDX[^\n]*\n)+\n" "" skitterfall_play_folder_code "${skitterfall_play_folder_code}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/play_folder.sh)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitterfall_games_dir})
 

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QString>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
