@@ -3,25 +3,78 @@
 
 # shellcheck shell=bash
 # Shared by scripts/play, scripts/test and scripts/bench: the Debian packages
-# the game needs, installing what is missing, and building a preset. Sourced,
-# not run.
+# the game and its tests need, installing what is missing, and building a
+# preset. Sourced, not run. Made for Debian 12 and 13: where a package's name
+# differs between releases, it is chosen by what the release offers.
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build, the tests and the benchmarks need.
-packages=(
+# What building and playing the game need.
+play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-liberation2
+)
+
+# What the tests, the benchmarks, the fuzzers and the packaging checks need
+# besides, by names every release shares (clang and libclang-rt-dev are the
+# release's own clang); add_release_test_packages adds the rest.
+test_packages=(
     libbenchmark-dev
     fonts-dejavu-core
-    fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick
     openbox
-    weston libweston-10-dev qt6-wayland
-    clang-14 libclang-rt-14-dev clang-format-14
+    weston qt6-wayland
+    clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev
     lintian devscripts man-db groff-base
 )
+
+# The tree's style is checked with one clang-format, whose output differs
+# from version to version; Debian 12 and 13 both ship this one.
+clang_format=clang-format-19
+
+# Runs a command as root: directly, or through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "skitterfall: installing packages needs root or sudo." >&2
+        exit 1
+    fi
+}
+
+lists_updated=false
+update_lists() {
+    $lists_updated && return 0
+    as_root apt-get update -qq
+    lists_updated=true
+}
+
+# Whether the release has the package to install.
+offered() {
+    apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [0-9]'
+}
+
+# The test packages whose names carry a version: the development files of
+# the libweston that the release's Weston runs on (libweston-10-dev on
+# Debian 12, libweston-14-dev on 13), and the style checker where the
+# release has it.
+add_release_test_packages() {
+    offered weston || update_lists
+    local weston_lib
+    weston_lib=$(apt-cache depends weston 2>/dev/null | grep -oE 'libweston-[0-9]+-0$' | head -n1)
+    if [ -n "$weston_lib" ]; then
+        test_packages+=("${weston_lib%-0}-dev")
+    else
+        echo "skitterfall: this release's Weston names no libweston; the Wayland window tests will be left out" >&2
+    fi
+    if offered "$clang_format"; then
+        test_packages+=("$clang_format")
+    fi
+}
 
 # Installs the packages that are not installed yet, and says nothing when
 # there are none.
@@ -32,14 +85,9 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
-        sudo=(sudo)
-    fi
     echo "Installing ${missing[*]} ..."
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    update_lists
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Configures (once) and builds the given preset.
