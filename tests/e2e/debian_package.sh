@@ -17,9 +17,32 @@ deb=${debs[0]}
 step control
 [ "$(dpkg-deb -f "$deb" Package)" = skitterfall ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section: $(dpkg-deb -f "$deb" Section)"
+# Every shared library that the packaged programs link themselves is a
+# dependency, by the name of the package that holds it on this system
+# (libqt6core6 on Debian 12, libqt6core6t64 on 13), and so is the font.
+dpkg-deb -x "$deb" "$session/unpacked"
+# The package that installed a library, asked by each name the file goes by
+# where /lib is /usr/lib.
+owner_of() {
+    [ -n "$1" ] || return 1
+    local path
+    for path in "$1" "$(realpath "$1")" "/usr$1" "${1#/usr}"; do
+        dpkg-query -S "$path" 2>/dev/null | head -n1 | sed -E 's/:.*//' | grep . && return 0
+    done
+    return 1
+}
+needed=(fonts-liberation2)
+for program in "$session"/unpacked/usr/libexec/skitterfall/*; do
+    found=$(ldd "$program")
+    for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+        path=$(awk -v library="$library" '$1 == library && $2 == "=>" { print $3 }' <<<"$found")
+        owner=$(owner_of "$path") || fail "no package holds $library ($path), which $(basename "$program") links"
+        needed+=("$owner")
+    done
+done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
-    [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] || fail "Depends lacks $library: $depends"
+for package in $(printf '%s\n' "${needed[@]}" | sort -u); do
+    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 # Qt's Wayland platform, so that a Wayland desktop runs the game natively.
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
@@ -48,7 +71,6 @@ grep -q '^[EW]: ' "$session/lintian.log" && fail "lintian has errors or warnings
 # the linked program never carries it: that the game's own code is built
 # for it shows in the landing instruction at the start of its functions.
 step hardening
-dpkg-deb -x "$deb" "$session/unpacked"
 game=$session/unpacked/usr/libexec/skitterfall/skitterfall
 hardening-check --nocfprotection "$game" || fail "hardening-check refuses the packaged game"
 # The packaged copy is stripped: the build's own names the functions.
