@@ -11,7 +11,7 @@ namespace {
 
 PixelRect boxPixels(const Box& box, int widthTwips, int heightTwips)
 {
-    return {px(box.Left), px(box.Top), px(widthTwips), px(heightTwips)};
+    return {px(box.Left), px(box.Top), px(static_cast<Single>(widthTwips)), px(static_cast<Single>(heightTwips))};
 }
 
 } // namespace
