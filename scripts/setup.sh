@@ -21,6 +21,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev
     lintian devscripts man-db groff-base
+    locales
 )
 
 # Installs the packages that are not installed yet, and says nothing when
