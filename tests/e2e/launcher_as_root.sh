@@ -8,7 +8,7 @@
 # Needs root: run as anyone else, the test is skipped (status 77).
 source "$(dirname "$0")/session.sh"
 
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: the launcher as root needs root; the tests run as $(id -un)"; exit 77; }
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: the launcher as root needs root; the tests run as uid $(id -u)"; exit 77; }
 player=4242
 stage=$(stage_install)
 launcher=$stage/usr/games/skitterfall

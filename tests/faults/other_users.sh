@@ -35,7 +35,7 @@ root=false
 [ "$(id -u)" -eq 0 ] && root=true
 
 needs_root() {
-    $root || { echo "SKIP: $what needs other users, and so root; the tests run as $(id -un)"; exit 77; }
+    $root || { echo "SKIP: $what needs other users, and so root; the tests run as uid $(id -u)"; exit 77; }
 }
 
 # The session's folder is the test user's; the player only passes through.
