@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -18,10 +17,17 @@ std::string Str(Integer n)
 std::string Str(double n)
 {
     // Fifteen significant digits, no leading zero before the point
-    // (0.5 -> " .5"), exponent form for very large and very small numbers.
+    // (0.5 -> " .5"), exponent form for very large and very small numbers:
+    // printf's "%.15G" in the C locale. to_chars writes that form with a
+    // full stop whatever the locale, which Qt sets from the environment.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", n == 0 ? 0.0 : n);
-    std::string text = buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, n == 0 ? 0.0 : n, std::chars_format::general, 15).ptr;
+    std::string text(buf, end);
+    // "1E+20", "INF", "NAN", as %G has them; not toupper, which follows the
+    // locale too (Turkish has another capital i).
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     if (text.rfind("0.", 0) == 0)
         text.erase(0, 1);
     else if (text.rfind("-0.", 0) == 0)

@@ -21,8 +21,8 @@ public:
         const std::string& file, int maxLines, int maxLineBytes, int maxBytes)
         = 0;
     // Replaces the whole file with content in one step: after a failure the
-    // file still holds what it held before (only where its folder takes no
-    // new file is a writable file written in place, as a plain save would).
+    // file still holds what it held before (only where a writable file
+    // cannot be replaced is it written in place, as a plain save would).
     // Only a regular file is written or replaced. false when it could not
     // be written.
     virtual bool Write(const std::string& file, const std::string& content) = 0;

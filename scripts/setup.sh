@@ -28,6 +28,7 @@ test_packages=(
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev
     lintian devscripts man-db groff-base
+    locales
 )
 
 # The tree's style is checked with one clang-format, whose output differs

@@ -3,10 +3,16 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <locale.h>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/checked_array.h"
 #include "runtime/conversions.h"
@@ -18,6 +24,23 @@ Q_DECLARE_METATYPE(std::optional<std::string>)
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Str as it was written first, with the C library's "%.15G" in the C
+// locale, whatever the process's locale is.
+std::string printfStr(double n)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t previous = uselocale(cLocale);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15G", n == 0 ? 0.0 : n);
+    uselocale(previous);
+    std::string text = buf;
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    return (n >= 0 || text == "0" ? " " : "") + text;
+}
 
 // The error number a call raises, or 0 when it raises none.
 template <class Call>
@@ -76,6 +99,35 @@ private slots:
         QFETCH(double, n);
         QFETCH(QString, text);
         QCOMPARE(q(Str(n)), text);
+    }
+
+    // Str keeps every byte of printf's "%.15G" in the C locale, also when
+    // the process runs under a locale with a decimal comma: at the limits
+    // of the two forms, of rounding and of the type, and for random doubles
+    // of every exponent and of few digits.
+    void strOfDoubleIsPrintfInTheCLocale()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        std::vector<double> values{0.0001, 0.00001, 0.000099999999999999995, 1e14, 1e15, 999999999999999.0,
+            999999999999999.5, 9999999999999994.0, 0.1 + 0.2, 1.0 / 3.0, 123456789012345678.0,
+            std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(), nan, -nan, 0.9, 2.5,
+            32767.5, -32768.5};
+        std::mt19937_64 random(20251222);
+        for (int i = 0; i < 200000; ++i) {
+            values.push_back(std::bit_cast<double>(random()));
+            values.push_back(static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000)
+                / std::pow(10.0, static_cast<double>(random() % 8)));
+        }
+        for (const double n : values) {
+            for (const double signed_ : {n, -n}) {
+                const std::string expected = printfStr(signed_);
+                if (Str(signed_) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1: Str gives \"%2\", printf \"%3\"")
+                                         .arg(signed_, 0, 'g', 17)
+                                         .arg(q(Str(signed_)), q(expected))));
+            }
+        }
     }
 
     // What the level select writes into the caption for each typed text;

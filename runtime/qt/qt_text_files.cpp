@@ -3,15 +3,14 @@
 
 #include "runtime/qt/qt_text_files.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
-
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "runtime/qt/regular_file.h"
 #include "runtime/text_lines.h"
@@ -38,67 +37,118 @@ std::optional<std::vector<std::string>> QtTextFiles::ReadLines(
 
 namespace {
 
-// The file a save writes: a name that is a link saves the file it leads to,
-// beside that file, and the link stays.
-QFileInfo savedFile(const std::string& file)
-{
-    QFileInfo info(QString::fromStdString(file));
-    // No more links than the system itself follows.
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info;
-}
-
-// The folder's lock, held for a save: two games saving at once take turns,
-// so neither can replace the table with the other's half-written file.
-class FolderLock {
+// A file descriptor, closed when it goes.
+class Descriptor {
 public:
-    explicit FolderLock(const QByteArray& folder) : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        // Another game's save takes milliseconds; a lock held for longer is
-        // not the game's, and not worth waiting for.
-        for (int tries = 0; fd_ >= 0 && tries < 100; ++tries) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                locked_ = true;
-                return;
-            }
-            ::usleep(10000);
-        }
-    }
-    ~FolderLock()
+    explicit Descriptor(int fd) : fd_(fd) { }
+    ~Descriptor()
     {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-    bool locked() const { return locked_; }
+    int get() const { return fd_; }
 
 private:
     int fd_;
-    bool locked_ = false;
 };
+
+// Where a save writes: an open folder and a name in it. The name is kept as
+// bytes from start to end, whatever its encoding.
+struct Place {
+    Descriptor folder;
+    std::string name;
+};
+
+// A name's folder, opened, and its last part; nullopt when the last part
+// names no entry (a name ending in "/", "." or "..").
+std::optional<Place> placeOf(int from, const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+        : slash == 0                                      ? std::string("/")
+                                                          : name.substr(0, slash);
+    std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (last.empty() || last == "." || last == "..")
+        return std::nullopt;
+    Descriptor fd(::openat(from, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return std::nullopt;
+    return Place{std::move(fd), std::move(last)};
+}
+
+// The file a save writes: a name that is a link saves the file it leads to,
+// beside that file, and the link stays. Only a link of the player's own or
+// of its folder's owner is followed, as Linux has it for the links in a
+// shared folder: a link someone else put there could lead the save to any
+// file of the player's. nullopt for any other link, or a folder on the way
+// that cannot be opened.
+std::optional<Place> savedPlace(const std::string& file)
+{
+    std::optional<Place> place = placeOf(AT_FDCWD, file);
+    // No more links than the system itself follows.
+    for (int depth = 0; place; ++depth) {
+        struct stat link { };
+        if (::fstatat(place->folder.get(), place->name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISLNK(link.st_mode))
+            return place;
+        struct stat folder { };
+        if (depth == 40 || ::fstat(place->folder.get(), &folder) != 0
+            || (link.st_uid != ::geteuid() && link.st_uid != folder.st_uid))
+            return std::nullopt;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlinkat(place->folder.get(), place->name.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        place = placeOf(place->folder.get(), target);
+    }
+    return place;
+}
+
+// The folder's lock, held for a save: two games saving at once take turns,
+// so neither can replace the table with the other's half-written file. It
+// goes with the folder's descriptor.
+bool lockFolder(int folder)
+{
+    // Another game's save takes milliseconds; a lock held for longer is
+    // not the game's, and not worth waiting for.
+    for (int tries = 0; tries < 100; ++tries) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        ::usleep(10000);
+    }
+    return false;
+}
 
 enum class Target { Absent, Regular, Other };
 
 // What lies at the file's place. Only a regular file is written or
-// replaced: a FIFO, a device, a socket or a folder is never even opened.
-Target targetAt(const QByteArray& path, struct stat& info)
+// replaced: a FIFO, a device, a socket, a folder or a link put there since
+// is never even opened.
+Target targetAt(const Place& place, struct stat& info)
 {
-    if (::stat(path.constData(), &info) != 0)
+    if (::fstatat(place.folder.get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Target::Absent : Target::Other;
     return S_ISREG(info.st_mode) ? Target::Regular : Target::Other;
 }
 
 // The work file an interrupted save left goes, so that one work file at
 // most is ever there. Anything else by that name is not the game's and stays.
-bool clearWorkFile(const QByteArray& work)
+bool clearWorkFile(const Place& place, const std::string& work)
 {
     struct stat info { };
-    if (::lstat(work.constData(), &info) != 0)
+    if (::fstatat(place.folder.get(), work.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
-    return S_ISREG(info.st_mode) && ::unlink(work.constData()) == 0;
+    return S_ISREG(info.st_mode) && ::unlinkat(place.folder.get(), work.c_str(), 0) == 0;
 }
 
 bool writeAll(int fd, const std::string& content)
@@ -115,13 +165,58 @@ bool writeAll(int fd, const std::string& content)
     return true;
 }
 
-// A folder that takes no new file, with a file that may be written: the
-// file is written where it is, as a plain save would. Truncated after the
-// writing rather than before, a table no longer than the old one needs no
-// new room on the disk.
-bool writeInPlace(const QByteArray& path, const std::string& content)
+// Run as root, the game keeps a table's owner: a file it replaces gets the
+// old file's owner and group, one it makes the folder's, so that the
+// player can still save after an administrator played in their folder.
+bool keepOwner(int fd, int folder, Target target, const struct stat& old)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (::geteuid() != 0)
+        return true;
+    struct stat owner = old;
+    if (target == Target::Absent && ::fstat(folder, &owner) != 0)
+        return false;
+    return ::fchown(fd, owner.st_uid, owner.st_gid) == 0;
+}
+
+enum class Replaced { Yes, Refused, Failed };
+
+// The work file written and put in the file's place in one step. Refused
+// when the folder takes no new file or the file may not be replaced (a
+// sticky folder, another user's file); Failed when the writing failed.
+Replaced replace(const Place& place, Target target, const struct stat& old, const std::string& content)
+{
+    const std::string work = place.name + ".new";
+    if (!clearWorkFile(place, work))
+        return Replaced::Refused;
+    // A fresh file of the game's own, never one a link leads to.
+    const int fd
+        = ::openat(place.folder.get(), work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM ? Replaced::Refused : Replaced::Failed;
+    // The owner before the mode: a change of owner clears set-id bits.
+    const bool written = keepOwner(fd, place.folder.get(), target, old)
+        && (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, content)
+        && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    struct stat now { };
+    if (written && closed && targetAt(place, now) != Target::Other) {
+        if (::renameat(place.folder.get(), work.c_str(), place.folder.get(), place.name.c_str()) == 0)
+            return Replaced::Yes;
+        const bool refused = errno == EACCES || errno == EPERM;
+        ::unlinkat(place.folder.get(), work.c_str(), 0);
+        return refused ? Replaced::Refused : Replaced::Failed;
+    }
+    ::unlinkat(place.folder.get(), work.c_str(), 0);
+    return Replaced::Failed;
+}
+
+// A file that may be written where it cannot be replaced: it is written in
+// place, as a plain save would. Truncated after the writing rather than
+// before, a table no longer than the old one needs no new room on the disk.
+bool writeInPlace(const Place& place, const std::string& content)
+{
+    const int fd
+        = ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info { };
@@ -134,31 +229,24 @@ bool writeInPlace(const QByteArray& path, const std::string& content)
 
 bool QtTextFiles::Write(const std::string& file, const std::string& content)
 {
-    const QFileInfo saved = savedFile(file);
-    const QByteArray path = QFile::encodeName(saved.absoluteFilePath());
-    const QByteArray work = path + ".new";
-    FolderLock lock(QFile::encodeName(saved.absolutePath()));
-    if (!lock.locked())
+    const std::optional<Place> place = savedPlace(file);
+    if (!place || !lockFolder(place->folder.get()))
         return false;
     struct stat old { };
-    const Target target = targetAt(path, old);
-    // As ever, a file the player made read-only keeps its table.
-    if (target == Target::Other
-        || (target == Target::Regular && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0))
+    const Target target = targetAt(*place, old);
+    if (target == Target::Other)
         return false;
-    if (!clearWorkFile(work))
+    const bool writable
+        = target == Target::Regular && ::faccessat(place->folder.get(), place->name.c_str(), W_OK, AT_EACCESS) == 0;
+    // As ever, a file the player made read-only keeps its table. One that
+    // is only someone else's, writable by its owner (their save left it
+    // theirs), is replaced where the folder lets the player do that.
+    if (target == Target::Regular && !writable && (old.st_uid == ::geteuid() || (old.st_mode & S_IWUSR) == 0))
         return false;
-
-    // A fresh file of the game's own, never one a link leads to.
-    const int fd = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EACCES && target == Target::Regular && writeInPlace(path, content);
-    const bool written = (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, content)
-        && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    struct stat now { };
-    if (written && closed && targetAt(path, now) != Target::Other && ::rename(work.constData(), path.constData()) == 0)
-        return true;
-    ::unlink(work.constData());
+    switch (replace(*place, target, old, content)) {
+    case Replaced::Yes: return true;
+    case Replaced::Refused: return writable && writeInPlace(*place, content);
+    case Replaced::Failed: return false;
+    }
     return false;
 }

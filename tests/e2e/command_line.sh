@@ -5,6 +5,8 @@
 # The game answers --help and --version, and refuses any other argument,
 # without a display and without loading a platform plugin, directly and
 # through the installed launcher; its manual page renders without a warning.
+# Started without any display for the window system it would use, the game
+# says so in one line and fails, without aborting and without a core file.
 source "$(dirname "$0")/session.sh"
 
 # No window system at all, and Qt would say if it loaded any plugin.
@@ -61,6 +63,36 @@ CASES
 done
 # Answering an option is no start of the game: no play folder is made.
 [ ! -e "$HOME/.local/share/skitterfall" ] || fail "the launcher made a play folder to answer an option"
+
+step no_display
+export XDG_RUNTIME_DIR=$session/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$session/cwd"
+# platform (empty: Qt's choice)   the end of the line on stderr
+while IFS='|' read -r platform said; do
+    status=0
+    (
+        cd "$session/cwd"
+        ulimit -c unlimited
+        QT_QPA_PLATFORM=$platform exec timeout 10 "$SKITTERFALL" >"$session/out" 2>"$session/err"
+    ) || status=$?
+    err=$(cat "$session/err")
+    [ "$status" -eq 1 ] || fail "no display, platform '$platform': status $status (stderr: $err)"
+    [ "$err" = "skitterfall: cannot start: no display to show the game on ($said)" ] \
+        || fail "no display, platform '$platform': stderr is
+$err"
+    [ ! -s "$session/out" ] || fail "no display, platform '$platform': stdout is $(cat "$session/out")"
+    [ -z "$(ls -A "$session/cwd")" ] || fail "no display, platform '$platform': left $(ls -A "$session/cwd")"
+done <<'CASES'
+|DISPLAY and WAYLAND_DISPLAY are not set
+xcb|none for QT_QPA_PLATFORM=xcb
+wayland;xcb|none for QT_QPA_PLATFORM=wayland;xcb
+wayland-egl:option|none for QT_QPA_PLATFORM=wayland-egl:option
+CASES
+# A platform that needs no display still starts: the game runs until stopped.
+status=0
+(cd "$session/cwd" && QT_QPA_PLATFORM='xcb;offscreen' exec timeout 3 "$SKITTERFALL" >/dev/null 2>&1) || status=$?
+[ "$status" -eq 124 ] || fail "on the offscreen platform the game ended with status $status"
 
 # The manual page as installed, rendered as man shows it: any warning of
 # groff or man fails.

@@ -5,8 +5,10 @@
 # The installed launcher starts the game in the player's play folder, stocked
 # with the bitmaps it lacks, and leaves what the player already has alone:
 # under $XDG_DATA_HOME when it is an absolute path, under ~/.local/share
-# otherwise. A play folder it cannot make or stock is told of in a message
-# window, and the launcher fails.
+# otherwise; a folder named in bytes that are not UTF-8 is used as it is
+# named. A play folder it cannot make or stock, or one with no place at all
+# (no HOME and no XDG_DATA_HOME), is told of in a message window, and the
+# launcher fails.
 source "$(dirname "$0")/session.sh"
 
 stage=$(stage_install)
@@ -52,6 +54,10 @@ export HOME=$session/fresh-home
 unset XDG_DATA_HOME
 play_through_launcher "$HOME/.local/share/skitterfall"
 
+step non_utf8_data_home
+export HOME=$session/home-latin1 XDG_DATA_HOME=$session/data-$'\351t\351'
+play_through_launcher "$XDG_DATA_HOME/skitterfall"
+
 step relative_data_home
 # Relative, and one that looks like an option: both ignored.
 for data_home in relative-data -relative-data; do
@@ -84,3 +90,12 @@ mkdir -p "$XDG_DATA_HOME/skitterfall"
 # A link that leads nowhere is no bitmap, and nothing can be copied through it.
 ln -s "$session/nowhere/bug.bmp" "$XDG_DATA_HOME/skitterfall/bug.bmp"
 launcher_gives_up "its pictures cannot be copied into its play folder $XDG_DATA_HOME/skitterfall"
+
+step no_home
+# Also where a relative XDG_DATA_HOME is ignored.
+for data_home in unset relative-data; do
+    unset HOME XDG_DATA_HOME
+    [ "$data_home" = unset ] || export XDG_DATA_HOME=$data_home
+    launcher_gives_up "Neither HOME nor XDG_DATA_HOME is set to an absolute path."
+    grep -qF "it has no home folder to keep its play folder in" "$game_log" || fail "the launcher says: $(cat "$game_log")"
+done

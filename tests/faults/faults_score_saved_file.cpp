@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "doubles/scripted_services.h"
 #include "game/high_score_update.h"
@@ -209,6 +211,24 @@ private slots:
         QVERIFY(written);
         QCOMPARE(contentOf(QStringLiteral("Scores.dat")), QByteArray("\"New\",1,1\r\n"));
         QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
+    }
+
+    // A folder whose name is not UTF-8 (a Latin-1 home, say) keeps its
+    // bytes: the save finds its folder, and the file reads back.
+    void folderNamedInOtherBytesSaves()
+    {
+        InFolder folder;
+        const char name[] = "p-\377\376-x";
+        QVERIFY(::mkdir(name, 0700) == 0);
+        QVERIFY(::chdir(name) == 0);
+        QtTextFiles files;
+        const bool written = files.Write("Scores.dat", "\"A\",1,2\r\n");
+        const auto lines = files.ReadLines("Scores.dat", 5, 100, 1 << 20);
+        QVERIFY(::chdir("..") == 0);
+        QVERIFY(written);
+        QCOMPARE(toList(lines), QStringList{"\"A\",1,2"});
+        QVERIFY(::unlink((QFile::encodeName(folder.path()) + "/" + name + "/Scores.dat").constData()) == 0);
+        QVERIFY(::rmdir((QFile::encodeName(folder.path()) + "/" + name).constData()) == 0);
     }
 
     // A loss whose save fails: the table in memory holds the new result,
