@@ -72,7 +72,11 @@ grep -q '^[EW]: ' "$session/lintian.log" && fail "lintian has errors or warnings
 # for it shows in the landing instruction at the start of its functions.
 step hardening
 game=$session/unpacked/usr/libexec/skitterfall/skitterfall
-hardening-check --nocfprotection "$game" || fail "hardening-check refuses the packaged game"
+# Debian 13's hardening-check also asks for arm64's branch protection,
+# which an amd64 build cannot have; Debian 12's knows no such check.
+skipped=(--nocfprotection)
+hardening-check --help 2>&1 | grep -q -- --nobranchprotection && skipped+=(--nobranchprotection)
+hardening-check "${skipped[@]}" "$game" || fail "hardening-check refuses the packaged game"
 # The packaged copy is stripped: the build's own names the functions.
 objdump -d --no-show-raw-insn "$SKITTERFALL" | grep -A1 '<main>:' | grep -q endbr64 \
     || fail "the game's code is not built for control-flow protection"
