@@ -18,6 +18,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     openbox
     weston libweston-10-dev qt6-wayland
+    libwayland-dev sway
     clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev
     lintian devscripts man-db groff-base

@@ -8,6 +8,7 @@
 #include "runtime/qt/program_icon.h"
 #include "shell/command_line.h"
 #include "shell/mod_start.h"
+#include "shell/window_platform.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     if (const auto status = answerCommandLine(argc, argv, SKITTERFALL_VERSION, std::cout, std::cerr))
         return *status;
 
+    chooseWindowPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
