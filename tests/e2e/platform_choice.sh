@@ -25,7 +25,8 @@ stop_compositor() {
     wait "$compositor_pid" 2>/dev/null || true
     compositor_pid=
 }
-trap 'status=$?; stop_game; stop_compositor; (exit $status); end_session' EXIT
+# With the status the test ends with, and set -e off, as end_session has it.
+trap 'status=$?; set +e; stop_game; stop_compositor; (exit $status); end_session' EXIT
 
 stop_game() {
     [ -n "$game_pid" ] || return 0
