@@ -13,6 +13,7 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libwayland-dev
     fonts-liberation2
 )
 
@@ -26,6 +27,7 @@ test_packages=(
     openbox
     weston qt6-wayland
     clang libclang-rt-dev
+    sway
     desktop-file-utils appstream dpkg-dev
     lintian devscripts man-db groff-base
     locales

@@ -8,6 +8,7 @@
 
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/form_timer.h"
+#include "runtime/qt/menu_bar.h"
 #include "runtime/qt/picture_box.h"
 #include "shell/bomb_drag.h"
 #include "shell/error_box.h"
@@ -47,6 +48,7 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
         *picBomb, *playfield_, [this] { return game_.s.picBombDragMode == dragmode::Automatic; },
         [this](const BoxRef& box) { dragOver(box); });
 
+    setMenuBar(new MenuBar(this));
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

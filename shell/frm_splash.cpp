@@ -57,7 +57,9 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
     setClientSize(this, ClientWidth, ClientHeight);
     auto* picSplash = new PicSplash(this);
     picSplash->setGeometry(pxRect(0, 0, PictureWidth, PictureHeight));
-    picSplash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A picture box's own border: two pixels, sunken. The picture inside it
+    // then reaches the client area's foot.
+    picSplash->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picSplash->setPicture(QPixmap(QStringLiteral(":/pictures/splash.png")));
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/qt/program_icon.h"
 #include "shell/command_line.h"
 #include "shell/mod_start.h"
+#include "shell/window_platform.h"
 #include "shell/window_system.h"
 
 int main(int argc, char* argv[])
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // Before QApplication, which would load a platform plugin and need a display.
     if (const auto status = answerCommandLine(argc, argv, SKITTERFALL_VERSION, std::cout, std::cerr))
         return *status;
+    chooseWindowPlatform();
     if (const auto status = refuseWithoutWindowSystem(std::cerr))
         return *status;
 

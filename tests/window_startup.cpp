@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
@@ -135,6 +136,37 @@ private slots:
         }
         QCOMPARE(splash.isVisible(), !closes);
         QCOMPARE(splash.result() == QDialog::Accepted, closes);
+    }
+
+    // The splash picture lies inside its box's two-pixel border and reaches
+    // the foot of the window: the window's inside is the border and the
+    // picture, with nothing of the background showing.
+    void splashPictureFillsTheWindow()
+    {
+        FrmSplash splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QImage shown(splash.size(), QImage::Format_RGB32);
+        splash.render(&shown);
+        const QImage picture = QImage(QStringLiteral(":/pictures/splash.png")).convertToFormat(QImage::Format_RGB32);
+        constexpr int Border = 2;
+        QCOMPARE(picture.height() + Border, shown.height());
+        for (int y = Border; y < shown.height(); ++y)
+            for (int x = Border; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != picture.pixel(x - Border, y - Border))
+                    QFAIL(qPrintable(QStringLiteral("(%1,%2) shows %3, not the picture's %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(QColor(shown.pixel(x, y)).name(),
+                                             QColor(picture.pixel(x - Border, y - Border)).name())));
+        // The border: two rows along the top, two columns down the left.
+        const QRgb background = qRgb(255, 255, 255);
+        for (int i = 0; i < Border; ++i) {
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(shown.pixel(x, i) != background, "the border along the top has a gap");
+            for (int y = 0; y < shown.height(); ++y)
+                QVERIFY2(shown.pixel(i, y) != background, "the border down the left has a gap");
+        }
     }
 
     // Closing the splash with its close box starts the game just the same.
