@@ -3,6 +3,16 @@
 
 #include "game/drag_rule.h"
 
+namespace {
+
+bool shown(BoxRef box, const EnemyBoxes& picBad, const BossBoxes& picBoss)
+{
+    const PixelRect place = box.boss ? bossPixels(picBoss[box.index]) : enemyPixels(picBad[box.index]);
+    return !place.within(framePixels()).empty();
+}
+
+} // namespace
+
 bool DragRule::mayDrag(const GameState& s) { return s.picBombDragMode == dragmode::Automatic; }
 
 bool DragRule::press(const GameState& s, PixelPoint pointer)
@@ -24,8 +34,10 @@ std::vector<BoxRef> DragRule::moveTo(PixelPoint pointer, const EnemyBoxes& picBa
     pointer_ = pointer;
     const auto box = boxAt(picBad, picBoss, pointer.x, pointer.y);
     if (box != over_) {
-        // Leaving one box and entering the next are an event each.
-        if (over_)
+        // Leaving one box and entering the next are an event each. A box the
+        // clean-up has parked meanwhile is out of the frame, where nothing
+        // can be hit, so it hears no leaving.
+        if (over_ && shown(*over_, picBad, picBoss))
             hits.push_back(*over_);
         over_ = box;
     }

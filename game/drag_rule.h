@@ -39,8 +39,9 @@ public:
     // no box, when the state lets the bomb be dragged. Returns whether it did.
     bool press(const GameState& s, PixelPoint pointer);
     // The pointer moved to `pointer`. Returns the boxes whose drag-over
-    // handlers this runs, in order: the box the pointer left, then the one it
-    // is over. None when no drag is under way. Boxes are found as boxAt does.
+    // handlers this runs, in order: the box the pointer left, unless it has
+    // left the frame, then the one it is over. None when no drag is under
+    // way. Boxes are found as boxAt does.
     std::vector<BoxRef> moveTo(PixelPoint pointer, const EnemyBoxes& picBad, const BossBoxes& picBoss);
     std::vector<BoxRef> moveTo(PixelPoint pointer, const GameState& s) { return moveTo(pointer, s.picBad, s.picBoss); }
     // The arrow keys: the pointer moves dx steps across and dy steps down,
