@@ -224,6 +224,32 @@ private slots:
         QVERIFY(!outline->isVisible());
     }
 
+    // Alt alone reaches the menu bar, as on other desktop programs: the
+    // arrows then walk the menus and leave the bomb alone; once Escape has
+    // left the bar, they step the bomb again, and Space ends that drag.
+    void altReachesTheMenuBar()
+    {
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        QMenuBar* bar = w.window.menuBar();
+        QWidget* outline = outlineOf(w);
+
+        key(w, Qt::Key_Alt);
+        QVERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->text(), QStringLiteral("&File"));
+        key(w, Qt::Key_Right);
+        QCOMPARE(bar->activeAction()->text(), QStringLiteral("&Pause"));
+        QVERIFY(!outline->isVisible());
+
+        key(w, Qt::Key_Escape);
+        QVERIFY(!bar->activeAction());
+        key(w, Qt::Key_Right);
+        QVERIFY(outline->isVisible());
+        key(w, Qt::Key_Space);
+        QVERIFY(!outline->isVisible());
+        QCOMPARE(w.s.mnuPauseCaption, std::string("&Pause"));
+    }
+
     // A message box that opens in the middle of a keyboard drag ends it; the
     // next arrow starts a new drag at the bomb.
     void messageBoxEndsTheKeyboardDrag()
