@@ -38,10 +38,10 @@ protected:
 
 } // namespace
 
-BombDrag::BombDrag(QWidget& bomb, const PlayfieldView& playfield, std::function<bool()> mayStart,
-    std::function<void(const BoxRef&)> dragOver)
-    : QObject(&bomb), bomb_(bomb), playfield_(playfield), mayStart_(std::move(mayStart)),
-      dragOver_(std::move(dragOver)), outline_(new DragOutline(bomb.parentWidget()))
+BombDrag::BombDrag(
+    QWidget& bomb, const PlayfieldView& playfield, const GameState& state, std::function<void(const BoxRef&)> dragOver)
+    : QObject(&bomb), bomb_(bomb), playfield_(playfield), state_(state), dragOver_(std::move(dragOver)),
+      outline_(new DragOutline(bomb.parentWidget()))
 {
     outline_->setObjectName(QStringLiteral("dragOutline"));
     outline_->resize(bomb.size());
@@ -58,52 +58,59 @@ bool BombDrag::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && mayStart_())
-            begin(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton)
+            begin(onPlayfield(mouse->position().toPoint()));
         return true;
     }
     case QEvent::MouseMove:
         // The press grabbed the mouse for the bomb, so every move of the drag
         // comes here, wherever the pointer is over the window.
-        if (dragging_)
-            moveTo(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (rule_.dragging())
+            follow(rule_.moveTo(onPlayfield(static_cast<QMouseEvent*>(event)->position().toPoint()),
+                playfield_.paintedEnemies(), playfield_.paintedBosses()));
         return true;
     case QEvent::MouseButtonRelease: cancel(); return true;
     default: return false;
     }
 }
 
-void BombDrag::begin(QPoint pointer)
+bool BombDrag::step(int dx, int dy)
 {
-    dragging_ = true;
-    grip_ = pointer;
-    under_.reset();
+    if (!DragRule::mayDrag(state_))
+        return false;
+    if (!rule_.dragging())
+        begin(onPlayfield(bomb_.rect().center()));
+    follow(rule_.step(dx, dy, playfield_.paintedEnemies(), playfield_.paintedBosses()));
+    return true;
+}
+
+PixelPoint BombDrag::onPlayfield(QPoint onBomb) const
+{
+    const QWidget* window = bomb_.window();
+    const QPoint p = playfield_.mapFrom(window, bomb_.mapTo(window, onBomb));
+    return {p.x(), p.y()};
+}
+
+void BombDrag::begin(PixelPoint pointer)
+{
+    if (!rule_.press(state_, pointer))
+        return;
     outline_->move(bomb_.pos());
     outline_->show();
     outline_->raise();
 }
 
-void BombDrag::moveTo(QPoint pointer)
+void BombDrag::follow(const std::vector<BoxRef>& hits)
 {
-    outline_->move(bomb_.mapToParent(pointer - grip_));
-    // The bomb and the playfield are side by side, so the point goes through
-    // the window both lie in.
-    const QWidget* window = bomb_.window();
-    const auto box = playfield_.boxAt(playfield_.mapFrom(window, bomb_.mapTo(window, pointer)));
-    if (box != under_) {
-        // Leaving one box and entering the next are an event each.
-        if (under_)
-            dragOver_(*under_);
-        under_ = box;
-    }
-    if (box)
-        dragOver_(*box);
+    const PixelPoint offset = rule_.outlineOffset();
+    outline_->move(bomb_.pos() + QPoint(offset.x, offset.y));
+    for (const BoxRef& box : hits)
+        dragOver_(box);
 }
 
 void BombDrag::cancel()
 {
-    dragging_ = false;
-    under_.reset();
+    rule_.end();
     outline_->hide();
 }
 

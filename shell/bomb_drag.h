@@ -4,48 +4,54 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QPoint>
 
-#include "game/box_layout.h"
+#include "game/drag_rule.h"
 
 class PlayfieldView;
 class QWidget;
 
-// Dragging the bomb: a press on the bomb while its drag mode is automatic
-// starts a drag, an outline of the bomb follows the pointer until the button
-// is released, and every time the pointer enters a box, moves over it or
-// leaves it, that box's drag-over handler runs once. The bomb itself never
-// moves and a release does nothing more.
+// Dragging the bomb with the mouse, and the outline the drag shows: a press
+// on the bomb starts a drag, the outline follows the pointer until the
+// button is released, and the drag's rule says which boxes' drag-over
+// handlers each move runs. The arrow keys drive the same drag by steps.
 class BombDrag final : public QObject {
     Q_OBJECT
 
 public:
-    // The drag finds the boxes on playfield, starts only when mayStart says
-    // so (the bomb's drag mode is automatic), and hands every box it passes
+    // The drag finds the boxes on playfield as it last painted them, asks
+    // state whether the bomb can be dragged, and hands every box it passes
     // to dragOver.
-    BombDrag(QWidget& bomb, const PlayfieldView& playfield, std::function<bool()> mayStart,
+    BombDrag(QWidget& bomb, const PlayfieldView& playfield, const GameState& state,
         std::function<void(const BoxRef&)> dragOver);
 
+    // A step of the pointer by the arrow keys, dx steps across and dy down;
+    // with no drag under way it first starts one as a press on the middle of
+    // the bomb does. Returns false, doing nothing, when the bomb cannot be
+    // dragged.
+    bool step(int dx, int dy);
     // Ends a drag without a release, as a modal box does when it takes the mouse.
     void cancel();
+    bool dragging() const { return rule_.dragging(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void begin(QPoint pointer);
-    void moveTo(QPoint pointer);
+    // A point of the bomb in the frame's pixels: the bomb and the playfield
+    // are side by side, so it goes through the window both lie in.
+    PixelPoint onPlayfield(QPoint onBomb) const;
+    void begin(PixelPoint pointer);
+    // Moves the outline to where the rule has it, then runs the hits.
+    void follow(const std::vector<BoxRef>& hits);
 
     QWidget& bomb_;
     const PlayfieldView& playfield_;
-    std::function<bool()> mayStart_;
+    const GameState& state_;
     std::function<void(const BoxRef&)> dragOver_;
     QWidget* outline_;
-    bool dragging_ = false;
-    // Where on the bomb the button went down, so the outline keeps that grip.
-    QPoint grip_;
-    std::optional<BoxRef> under_;
+    DragRule rule_;
 };

@@ -3,6 +3,7 @@
 
 #include "shell/frm_cheat.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -61,4 +62,14 @@ void FrmCheat::cmdOK_Click()
     }
     txtCheat->setFocus();
     txtCheat->selectAll();
+}
+
+// Escape does what the close box does, leaving the game halted.
+void FrmCheat::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    FormDialog::keyPressEvent(event);
 }

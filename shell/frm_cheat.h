@@ -12,13 +12,16 @@ class QPushButton;
 
 // The level-select dialog: the player types a level of up to two characters
 // and presses OK. The level is applied by the main window's timCheat timer,
-// which OK switches on; the close box leaves without a level.
+// which OK switches on; the close box, or Escape, leaves without a level.
 class FrmCheat : public FormDialog {
     Q_OBJECT
 
 public:
     // Opens the dialog modally over parent and returns once it has closed.
     static void showModal(Game& game, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     FrmCheat(Game& game, QWidget* parent);

@@ -11,6 +11,7 @@
 #include "runtime/qt/menu_bar.h"
 #include "runtime/qt/picture_box.h"
 #include "shell/bomb_drag.h"
+#include "shell/bomb_keys.h"
 #include "shell/error_box.h"
 #include "shell/playfield_view.h"
 
@@ -44,9 +45,8 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     picBomb->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
     picBomb->setPicture(QPixmap(QStringLiteral(":/pictures/bomb.png")));
     picBomb->raise();
-    drag_ = new BombDrag(
-        *picBomb, *playfield_, [this] { return game_.s.picBombDragMode == dragmode::Automatic; },
-        [this](const BoxRef& box) { dragOver(box); });
+    drag_ = new BombDrag(*picBomb, *playfield_, game_.s, [this](const BoxRef& box) { dragOver(box); });
+    installEventFilter(new BombKeys(*drag_, this));
 
     setMenuBar(new MenuBar(this));
     buildMenus();

@@ -63,8 +63,17 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
     picSplash->setPicture(QPixmap(QStringLiteral(":/pictures/splash.png")));
 }
 
-// The splash has no buttons: Escape and Enter do not dismiss it, only a click
-// or the close box do.
-void FrmSplash::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+// Enter, Space and Escape dismiss it as a click does, for a player without a
+// mouse; other keys do nothing.
+void FrmSplash::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape: accept(); break;
+    default: event->ignore();
+    }
+}
 
 #include "frm_splash.moc"

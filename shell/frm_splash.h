@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-// The welcome picture shown before the game. A click on it, or its close
-// box, lets the game begin.
+// The welcome picture shown before the game. A click on it, Enter, Space,
+// Escape or its close box lets the game begin.
 class FrmSplash final : public QDialog {
     Q_OBJECT
 

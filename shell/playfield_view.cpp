@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "game/box_layout.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/qt_pictures.h"
 
@@ -81,11 +82,6 @@ void PlayfieldView::updateChangedBoxes(const Shown& before)
             update(bossRect(before.picBoss[i]));
             update(bossRect(shown_.picBoss[i]));
         }
-}
-
-std::optional<BoxRef> PlayfieldView::boxAt(QPoint point) const
-{
-    return ::boxAt(shown_.picBad, shown_.picBoss, point.x(), point.y());
 }
 
 void PlayfieldView::paintEvent(QPaintEvent* event)

@@ -3,12 +3,10 @@
 
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include <QWidget>
 
-#include "game/box_layout.h"
 #include "game/game_state.h"
 
 // The frame fraGame and everything in it: the caption, the ticks-left label,
@@ -24,8 +22,9 @@ public:
     // Schedules a repaint of whatever changed in the state since the last call.
     void sync();
 
-    // The box under a point of the playfield as it was last painted.
-    std::optional<BoxRef> boxAt(QPoint point) const;
+    // The boxes as they were last painted: a drag finds what the player sees.
+    const EnemyBoxes& paintedEnemies() const { return shown_.picBad; }
+    const BossBoxes& paintedBosses() const { return shown_.picBoss; }
 
     // Where a box lies in the playfield's pixels.
     static QRect enemyRect(const Box& box);

@@ -168,26 +168,32 @@ private slots:
         QCOMPARE(g.s.intLevel.value(), 7);
     }
 
-    // Escape is no way out: the dialog has no Cancel. The close box is, and
-    // it applies nothing, leaving the game halted.
-    void escapeKeepsItOpenAndTheCloseBoxAppliesNothing()
+    // Escape does what the close box does: the dialog closes and applies
+    // nothing, leaving the game halted. Both ways are checked alike.
+    void escapeAndTheCloseBoxApplyNothing_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close box") << false;
+    }
+    void escapeAndTheCloseBoxApplyNothing()
+    {
+        QFETCH(bool, escape);
         ScriptedGame g;
         g.started();
         g.game.frmCheat_Load();
         const GameState open = g.s;
-        bool closedByCloseBox = false;
+        bool closed = false;
         const bool ran = whileOpen(g, [&](const Controls& c) {
             QTest::keyClicks(c.txtCheat, QStringLiteral("12"));
-            QTest::keyClick(c.txtCheat, Qt::Key_Escape);
-            QVERIFY(c.dialog->isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), c.dialog);
-
-            c.dialog->close();
-            closedByCloseBox = !c.dialog->isVisible();
+            if (escape)
+                QTest::keyClick(c.txtCheat, Qt::Key_Escape);
+            else
+                c.dialog->close();
+            closed = !c.dialog->isVisible();
         });
         QVERIFY(ran);
-        QVERIFY(closedByCloseBox);
+        QVERIFY(closed);
         QVERIFY(g.s == open);
         QVERIFY(!g.s.timGame.Enabled);
         QVERIFY(!g.s.timCheat.Enabled);

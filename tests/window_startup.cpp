@@ -169,6 +169,51 @@ private slots:
         }
     }
 
+    // Enter, Space and Escape close the splash as a click does; other keys,
+    // Tab and F1 among them, leave it up.
+    void keysThatCloseTheSplash_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false;
+        QTest::newRow("an arrow") << int(Qt::Key_Right) << false;
+    }
+    void keysThatCloseTheSplash()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        FrmSplash splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTest::keyClick(&splash, Qt::Key(key));
+        QCOMPARE(splash.isVisible(), !closes);
+        QCOMPARE(splash.result() == QDialog::Accepted, closes);
+    }
+
+    // A key closes the splash on the way into the game, as Main runs it.
+    void enterOpensGame()
+    {
+        PlayFolder folder;
+        bool gameShown = false;
+        when([] { return topLevel<FrmSplash>() != nullptr; },
+            [&] {
+                QTest::keyClick(topLevel<FrmSplash>(), Qt::Key_Return);
+                when([] { return topLevel<FrmGame>() != nullptr; },
+                    [&] {
+                        gameShown = topLevel<FrmGame>() != nullptr;
+                        QApplication::exit(0);
+                    });
+            });
+        QCOMPARE(Main(), 0);
+        QVERIFY(gameShown);
+    }
+
     // Closing the splash with its close box starts the game just the same.
     void closeBoxOpensGame()
     {

@@ -9,7 +9,8 @@ class QKeyEvent;
 
 // A modal window of the game: the look every window shares, the windows'
 // font, and no Escape key. None of the game's dialogs has a cancel button;
-// only its own button or the close box closes it.
+// its own button or the close box closes it, and a window where Escape
+// stands for the close box says so itself.
 class FormDialog : public QDialog {
     Q_OBJECT
 

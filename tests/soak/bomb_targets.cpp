@@ -15,12 +15,12 @@ std::vector<Target> visibleBoxes(const GameState& s)
     return boxes;
 }
 
-std::optional<Target> boxUnderPointer(const GameState& s, const Target& t, std::mt19937_64& rng)
+std::optional<PixelPoint> pointOn(const GameState& s, const Target& t, std::mt19937_64& rng)
 {
     const PixelRect part = pixelsOf(s, t).within(framePixels());
     if (part.empty())
         return std::nullopt;
     const int x = part.left + static_cast<int>(rng() % static_cast<unsigned>(part.width));
     const int y = part.top + static_cast<int>(rng() % static_cast<unsigned>(part.height));
-    return boxAt(s, x, y);
+    return PixelPoint{x, y};
 }

@@ -73,7 +73,8 @@ void Session::play(long long ticks, double wallSeconds)
 void Session::modal(Ms duration)
 {
     ++modals_;
-    ++modalsOpened_;
+    // It takes the mouse: a drag under way ends.
+    drag_.end();
     timers_.follow(now_);
     runTimers(now_ + duration);
     --modals_;
@@ -214,30 +215,32 @@ std::optional<Target> Session::choose()
     return boxes[rng_() % boxes.size()];
 }
 
-// One press on the bomb and a drag over a few boxes: every event of the
-// pointer entering a box, moving over it or leaving it is a hit. A modal box
-// that opens meanwhile ends the drag, as it takes the mouse.
+// One press on the bomb and a drag over a few boxes, each move of the
+// pointer running what the drag's rule says. A modal box that opens
+// meanwhile ends the drag, as it takes the mouse.
 void Session::drag()
 {
-    if (game_.s.picBombDragMode != dragmode::Automatic)
+    // Where on the bomb it is pressed sets only where the outline is drawn.
+    if (!drag_.press(game_.s, PixelPoint{}))
         return;
-    const long long modalsAtPress = modalsOpened_;
     const int strokes = 1 + static_cast<int>(rng_() % 3);
-    for (int stroke = 0; stroke < strokes; ++stroke) {
+    for (int stroke = 0; stroke < strokes && drag_.dragging(); ++stroke) {
         const auto target = choose();
         if (!target)
-            return;
+            break;
         const int events = 1 + static_cast<int>(rng_() % (target->boss ? 12 : 3));
         for (int e = 0; e < events; ++e) {
             runTimers(now_ + between(5, 40));
-            if (modalsOpened_ != modalsAtPress)
+            if (!drag_.dragging())
                 return;
-            const auto under = boxUnderPointer(game_.s, *target, rng_);
-            if (!under)
+            const auto point = pointOn(game_.s, *target, rng_);
+            if (!point)
                 break;
-            hit(*under);
+            for (const Target& box : drag_.moveTo(*point, game_.s))
+                hit(box);
         }
     }
+    drag_.end();
 }
 
 void Session::hit(const Target& t)

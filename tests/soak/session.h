@@ -98,7 +98,7 @@ private:
     const char* lastHandler_ = "none";
     long long handlers_ = 0;
     int modals_ = 0;
-    long long modalsOpened_ = 0;
+    DragRule drag_;
     long long ticksToNextSelect_ = 0;
     std::vector<int> levels_;
     // How well the player defends in the current game: 0 to 2.
