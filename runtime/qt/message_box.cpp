@@ -89,11 +89,13 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, QWi
         text_->setFixedWidth(wrap);
     }
     // The least width the layout allows, or more for the title bar; a
-    // wrapped text takes all of it, and the height it then needs.
+    // wrapped text takes all of it, and at least the height it then needs,
+    // centred beside a taller icon as a line or two are.
     const int width = std::max(sizeHint().width(), titleBarWidth(title));
     if (text_->wordWrap()) {
         const int textWidth = wrap + width - sizeHint().width();
-        text_->setFixedSize(textWidth, text_->heightForWidth(textWidth));
+        text_->setFixedWidth(textWidth);
+        text_->setMinimumHeight(text_->heightForWidth(textWidth));
     }
     setFixedSize(width, sizeHint().height());
 }
