@@ -13,7 +13,7 @@ void endWithErrorBox(const RuntimeError& error, QWidget* parent)
     const std::string text = errorBoxText(error);
     std::fprintf(stderr, "skitterfall: %s\n", text.c_str());
     std::fflush(stderr);
-    showMessageBox(QMessageBox::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text), parent);
+    showMessageBox(MessageBox::Icon::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text), parent);
     // Ends here, from inside whatever handler and modal loop raised the error:
     // unwinding would run the rest of the game's code.
     std::fflush(stdout);

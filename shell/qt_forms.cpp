@@ -23,7 +23,7 @@ void QtForms::MsgBox(const std::string& prompt, const std::string& title)
     window_->beforeModal();
     QString text = QString::fromStdString(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    showMessageBox(QMessageBox::NoIcon, QString::fromStdString(title), text, window_);
+    showMessageBox(MessageBox::Icon::None, QString::fromStdString(title), text, window_);
 }
 
 std::optional<std::string> QtForms::ShowName()

@@ -10,7 +10,8 @@
 #   runtime/qt/   their Qt side
 #   game/         the rules
 #   shell/        the windows and the start-up
-#   packaging/    the launcher's message program, which stands alone
+#   packaging/    the launcher's message program, which shows the runtime's
+#                 message box
 #
 # Usage: layers.sh [source folder]; prints every include out of place and
 # fails when there is one, or when a folder of sources is in no layer.
@@ -22,7 +23,7 @@ declare -A below=(
     [runtime/qt]="runtime runtime/qt"
     [game]="runtime game"
     [shell]="runtime runtime/qt game shell"
-    [packaging]="packaging"
+    [packaging]="runtime runtime/qt packaging"
 )
 plain="runtime game"
 faults=0

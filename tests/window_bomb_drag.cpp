@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include <QLabel>
-#include <QMessageBox>
 
+#include "runtime/qt/message_box.h"
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
@@ -319,8 +319,8 @@ private slots:
         GameWindow w(pictures);
         w.placeEnemy(0, kind::Bug, LeftA, BugTop);
         auto box = [&](const std::function<void()>& whileOpen) {
-            return whileModal<QMessageBox>(
-                [&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); }, [&](QMessageBox&) { whileOpen(); });
+            return whileModal<MessageBox>(
+                [&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); }, [&](MessageBox&) { whileOpen(); });
         };
 
         w.pressBomb();

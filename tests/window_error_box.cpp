@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <QMessageBox>
 #include <QProcess>
 
 #include <cstdio>
@@ -28,8 +27,8 @@ int runErringTick(int argc, char* argv[])
     g.s.intLevel = 3257;
     g.s.intTime = 100;
     g.placeEnemy(0, kind::Bug, 5000, 2550);
-    whileModal<QMessageBox>([&] { g.window.run([&] { g.game.timGame_Timer(); }); },
-        [&](QMessageBox& box) {
+    whileModal<MessageBox>([&] { g.window.run([&] { g.game.timGame_Timer(); }); },
+        [&](MessageBox& box) {
             // What a playfield drawn afresh from the state shows.
             PlayfieldView current(g.s);
             const bool shown = g.window.playfield()->grab().toImage() == current.grab().toImage();

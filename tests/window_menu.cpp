@@ -6,8 +6,9 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPushButton>
 
+#include "runtime/qt/message_box.h"
 #include "shell/frm_cheat.h"
 #include "shell/frm_scores.h"
 #include "support/game_window.h"
@@ -34,20 +35,20 @@ struct Shown {
     bool opened = false;
     QString title;
     QStringList lines;
-    QList<QMessageBox::StandardButton> buttons;
+    QStringList buttons;
     bool hasIcon = true;
 };
 
 Shown messageBoxShownBy(const std::function<void()>& trigger)
 {
     Shown shown;
-    shown.opened = whileModal<QMessageBox>(trigger, [&](QMessageBox& box) {
+    shown.opened = whileModal<MessageBox>(trigger, [&](MessageBox& box) {
         shown.title = box.windowTitle();
         shown.lines = box.text().split('\n');
-        for (QAbstractButton* button : box.buttons())
-            shown.buttons << box.standardButton(button);
-        shown.hasIcon = box.icon() != QMessageBox::NoIcon;
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
+            shown.buttons << button->text();
+        shown.hasIcon = box.icon() != MessageBox::Icon::None;
+        QTest::mouseClick(box.okButton(), Qt::LeftButton);
     });
     return shown;
 }
@@ -69,11 +70,13 @@ void clickOnBar(FrmGame& window, QAction* item)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
 }
 
-// Clicks a command of a menu that is open.
-void clickInMenu(QMenu* menu, const QString& caption)
+// Chooses a command of a menu that is open by its underlined letter. Qt 6.8
+// closes a menu that a test's click lands in, where a player's click on the
+// same item chooses it; a key reaches the menu alike on every version.
+void chooseInMenu(QMenu* menu, const QString& caption)
 {
-    if (QAction* command = itemNamed(menu, caption))
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+    if (itemNamed(menu, caption))
+        QTest::keyClick(menu, QKeySequence::mnemonic(caption)[0].key());
 }
 
 } // namespace
@@ -92,7 +95,7 @@ private slots:
         QVERIFY(shown.opened);
         QCOMPARE(shown.title, QStringLiteral("Help"));
         QCOMPARE(shown.lines, HelpLines);
-        QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(shown.buttons, QStringList{"OK"});
         QVERIFY(!shown.hasIcon);
     }
 
@@ -106,7 +109,7 @@ private slots:
         QVERIFY(help);
         clickOnBar(w.window, help);
         QVERIFY(QTest::qWaitForWindowExposed(help->menu()));
-        const Shown shown = messageBoxShownBy([&] { clickInMenu(help->menu(), "&About"); });
+        const Shown shown = messageBoxShownBy([&] { chooseInMenu(help->menu(), "&About"); });
 
         QVERIFY(shown.opened);
         QCOMPARE(shown.title, QStringLiteral("About"));
@@ -115,7 +118,7 @@ private slots:
         QCOMPARE(shown.lines[1], QStringLiteral("Version 1.0"));
         QCOMPARE(shown.lines[2], QStringLiteral("August 26th, 2003"));
         QVERIFY(!shown.lines[3].trimmed().isEmpty());
-        QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(shown.buttons, QStringList{"OK"});
     }
 
     // Ctrl+V opens the score window, and the game goes on behind it: the

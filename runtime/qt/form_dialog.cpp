@@ -7,10 +7,11 @@
 
 #include "runtime/qt/form_style.h"
 
+FormDialog::FormDialog(QWidget* parent, bool taskbarButton) : QDialog(parent) { applyFormStyle(this, taskbarButton); }
+
 FormDialog::FormDialog(QWidget* parent, int clientWidthTwips, int clientHeightTwips, bool taskbarButton)
-    : QDialog(parent)
+    : FormDialog(parent, taskbarButton)
 {
-    applyFormStyle(this, taskbarButton);
     setClientSize(this, clientWidthTwips, clientHeightTwips);
     setFont(formFont());
 }

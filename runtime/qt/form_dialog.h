@@ -18,5 +18,9 @@ public:
     FormDialog(QWidget* parent, int clientWidthTwips, int clientHeightTwips, bool taskbarButton);
 
 protected:
+    // The shared look alone, for a dialog that sizes itself and keeps the
+    // desktop's font.
+    FormDialog(QWidget* parent, bool taskbarButton);
+
     void keyPressEvent(QKeyEvent* event) override;
 };

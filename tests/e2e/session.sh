@@ -265,7 +265,7 @@ click_at() {
 
 # Whether the probe saw a message box with this title and text.
 message_box_seen() {
-    grep -qxF "QMessageBox	$1	$2" "$window_log"
+    grep -qxF "MessageBox	$1	$2" "$window_log"
 }
 
 # Installs the build into a staging folder, as a package build does, and

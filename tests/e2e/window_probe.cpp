@@ -6,16 +6,17 @@
 //   Platform <name>                    the Qt platform the game runs on
 //   QWindow <title> <width>x<height>   a top-level window the window system
 //                                      has mapped, with its client area's size
-//   QMessageBox <title> <text>         a message box the game shows
+//   MessageBox <title> <text>          a message box the game shows
 // (fields separated by tabs). The X server tells the tests a window's title
 // but not what a message box says, and a Wayland compositor tells other
 // programs nothing about the windows of one. The probe only watches; the game
-// runs as it would.
+// runs as it would. It is loaded into the game rather than linked with it, so
+// it knows the game's message box by its class name and reads its title
+// and text through the box's properties.
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QMessageBox>
 #include <QWindow>
 
 namespace {
@@ -34,9 +35,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                log(QStringLiteral("QMessageBox\t%1\t%2").arg(box->windowTitle(), box->text()));
+        if (event->type() == QEvent::Show && watched->inherits("MessageBox"))
+            log(QStringLiteral("MessageBox\t%1\t%2")
+                    .arg(watched->property("windowTitle").toString(), watched->property("text").toString()));
         // Exposed: the window system shows the window, at the size it has now.
         if (event->type() == QEvent::Expose)
             if (auto* window = qobject_cast<QWindow*>(watched); window && window->isTopLevel() && window->isExposed())

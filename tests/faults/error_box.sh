@@ -58,7 +58,7 @@ until grep -qF "\"$file\"" "$window_log"; do
     sweep_rows 180 140
 done
 xdotool mouseup 1
-grep -qF "QMessageBox	Skitterfall	$error" "$window_log" || fail "the box says: $(cat "$window_log")"
+grep -qF "MessageBox	Skitterfall	$error" "$window_log" || fail "the box says: $(cat "$window_log")"
 grep -qF "\"$file\"" "$game_log" || fail "the game's output says: $(cat "$game_log")"
 box=$(shown_windows "Skitterfall" | grep -vxF "$game" | head -n1)
 [ -n "$box" ] || fail "the error box is not shown"
