@@ -37,7 +37,7 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitter
 # The launcher tells of a play folder it cannot make or stock in a message
 # window of its own, kept beside the game.
 add_executable(skitterfall-message ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp)
-target_link_libraries(skitterfall-message PRIVATE skitterfall_qt)
+target_link_libraries(skitterfall-message PRIVATE skitterfall_qt_runtime)
 set_target_properties(skitterfall-message PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} INSTALL_RPATH "")
 install(TARGETS skitterfall-message RUNTIME DESTINATION ${skitterfall_libexec_dir})
 
