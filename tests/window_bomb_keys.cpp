@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include <QMenuBar>
-#include <QMessageBox>
 
 #include "game/drag_rule.h"
+#include "runtime/qt/message_box.h"
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
@@ -220,7 +220,7 @@ private slots:
         w.window.run([&] { w.game.mnuPause_Click(); });
         w.s.timGame.Enabled = false;
         w.window.sync();
-        QVERIFY(whileModal<QMessageBox>([&] { key(w, Qt::Key_F1); }, [&](QMessageBox&) {}));
+        QVERIFY(whileModal<MessageBox>([&] { key(w, Qt::Key_F1); }, [&](MessageBox&) {}));
         QVERIFY(!outline->isVisible());
     }
 
@@ -259,8 +259,8 @@ private slots:
         QWidget* outline = outlineOf(w);
         const QPoint bombAt = w.window.bomb()->pos();
         keys(w, {Qt::Key_Right, Qt::Key_Right});
-        QVERIFY(whileModal<QMessageBox>([&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); },
-            [&](QMessageBox&) { QVERIFY(!outline->isVisible()); }));
+        QVERIFY(whileModal<MessageBox>([&] { w.forms.MsgBox("Welcome to level  2", "Congrats!"); },
+            [&](MessageBox&) { QVERIFY(!outline->isVisible()); }));
         key(w, Qt::Key_Right);
         QCOMPARE(outline->pos(), bombAt + QPoint(DragRule::StepX, 0));
         key(w, Qt::Key_Escape);
