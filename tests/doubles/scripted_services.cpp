@@ -60,6 +60,8 @@ void ScriptedForms::End()
 Picture ScriptedPictures::LoadPicture(const std::string& file)
 {
     loads.push_back(file);
+    if (onLoad)
+        onLoad(file);
     if (missing.count(file))
         throw RuntimeError::fileNotFound(file);
     if (broken.count(file))
@@ -80,6 +82,8 @@ std::optional<std::vector<std::string>> MemoryFiles::ReadLines(
 bool MemoryFiles::Write(const std::string& file, const std::string& content)
 {
     ++writes;
+    if (onWrite)
+        onWrite(file);
     if (unwritable.count(file))
         return false;
     files[file] = content;

@@ -71,6 +71,9 @@ public:
     std::set<std::string> missing;
     std::set<std::string> broken;
     std::vector<std::string> loads;
+    // Runs after a load is recorded: a test throws from it what no loader of
+    // the game's would, to see where it ends.
+    std::function<void(const std::string& file)> onLoad;
 };
 
 // Text files held in memory; a file can be made unreadable or unwritable.
@@ -85,6 +88,8 @@ public:
     std::set<std::string> unwritable;
     int reads = 0;
     int writes = 0;
+    // Runs after a write is counted, as ScriptedPictures::onLoad.
+    std::function<void(const std::string& file)> onWrite;
 };
 
 class FixedClock final : public Clock {
