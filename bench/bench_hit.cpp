@@ -6,20 +6,12 @@
 // below one frame.
 #include <benchmark/benchmark.h>
 
-#include "doubles/scripted_services.h"
-#include "game/game.h"
-#include "runtime/qt/qt_pictures.h"
+#include "support/real_game.h"
 
 namespace {
 
-struct RealGame {
-    ScriptedForms forms;
-    QtPictures pictures;
-    MemoryFiles files;
-    Generator random;
-    SystemClock clock;
-    Game game{Services{forms, pictures, files, random, clock}};
-};
+// The score file in memory, to show that a hit never uses it.
+using RealGame = BasicRealGame<MemoryFiles, SystemClock>;
 
 // A hit asks nothing of the windows or the score file.
 void expectHitsOnly(benchmark::State& state, const RealGame& g)
