@@ -22,7 +22,7 @@ void expectHitsOnly(benchmark::State& state, const RealGame& g)
 
 void BM_EnemyHit(benchmark::State& state)
 {
-    RealGame g;
+    RealGame g{Generator()};
     for (auto _ : state) {
         g.game.s.intBadType[5] = kind::Fly;
         g.game.picBad_DragOver(5);
@@ -34,7 +34,7 @@ void BM_EnemyHit(benchmark::State& state)
 // The hit that takes the boss from `before` to its next damage, repeated.
 void BM_BossHit(benchmark::State& state, Single before)
 {
-    RealGame g;
+    RealGame g{Generator()};
     GameState& s = g.game.s;
     s.picBoss[2].Left = 3000;
     for (auto _ : state) {

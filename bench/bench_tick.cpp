@@ -79,7 +79,7 @@ void firstLevel(RealGame& g)
 // timed.
 void BM_Tick(benchmark::State& state, void (*prepare)(RealGame&))
 {
-    RealGame g;
+    RealGame g{Generator()};
     prepare(g);
     const GameState prepared = g.game.s;
     for (auto _ : state) {

@@ -14,20 +14,21 @@
 // The game with the real generator and the real pictures of the working
 // directory, and windows that answer as the test queues: the score window
 // reads the table, as the real one does when it opens. By default the score
-// file is the real one too, and the clock stands still, so that a run
-// repeats; the benchmarks take the system's clock, whose reads a tick's time
-// includes.
+// file is the real one too, the clock stands still and the generator starts
+// from a seed of the tests', so that a run repeats; the benchmarks take the
+// system's clock, whose reads a tick's time includes, and the game's own
+// start.
 template <class Files = QtTextFiles, class GameClock = FixedClock>
 struct BasicRealGame {
     ScriptedForms forms;
     QtPictures pictures;
     Files files;
-    Generator random{20251222};
+    Generator random;
     GameClock clock;
     Game game{Services{forms, pictures, files, random, clock}};
     GameState& s = game.s;
 
-    BasicRealGame()
+    explicit BasicRealGame(Generator generator = Generator(20251222)) : random(generator)
     {
         s.strFile = "Scores.dat";
         forms.onScores = [this] { ReadScoreTable(s, files); };
