@@ -6,20 +6,12 @@
 // below one frame.
 #include <benchmark/benchmark.h>
 
-#include "doubles/scripted_services.h"
-#include "game/game.h"
-#include "runtime/qt/qt_pictures.h"
+#include "support/real_game.h"
 
 namespace {
 
-struct RealGame {
-    ScriptedForms forms;
-    QtPictures pictures;
-    MemoryFiles files;
-    Generator random;
-    SystemClock clock;
-    Game game{Services{forms, pictures, files, random, clock}};
-};
+// The score file in memory, to show that a hit never uses it.
+using RealGame = BasicRealGame<MemoryFiles, SystemClock>;
 
 // A hit asks nothing of the windows or the score file.
 void expectHitsOnly(benchmark::State& state, const RealGame& g)
@@ -30,7 +22,7 @@ void expectHitsOnly(benchmark::State& state, const RealGame& g)
 
 void BM_EnemyHit(benchmark::State& state)
 {
-    RealGame g;
+    RealGame g{Generator()};
     for (auto _ : state) {
         g.game.s.intBadType[5] = kind::Fly;
         g.game.picBad_DragOver(5);
@@ -42,7 +34,7 @@ void BM_EnemyHit(benchmark::State& state)
 // The hit that takes the boss from `before` to its next damage, repeated.
 void BM_BossHit(benchmark::State& state, Single before)
 {
-    RealGame g;
+    RealGame g{Generator()};
     GameState& s = g.game.s;
     s.picBoss[2].Left = 3000;
     for (auto _ : state) {

@@ -6,24 +6,14 @@
 // of that time; the heaviest is a late boss wave with every slot in play.
 #include <benchmark/benchmark.h>
 
-#include "doubles/scripted_services.h"
 #include "game/bitmaps.h"
-#include "game/game.h"
-#include "runtime/qt/qt_pictures.h"
-#include "runtime/qt/qt_text_files.h"
+#include "support/real_game.h"
 
 namespace {
 
-struct RealGame {
-    // Nothing shows in a tick without a level change or a loss: what shows
-    // tells a set-up that went wrong.
-    ScriptedForms forms;
-    QtPictures pictures;
-    QtTextFiles files;
-    Generator random;
-    SystemClock clock;
-    Game game{Services{forms, pictures, files, random, clock}};
-};
+// Nothing shows in a tick without a level change or a loss: what shows tells
+// a set-up that went wrong.
+using RealGame = BasicRealGame<QtTextFiles, SystemClock>;
 
 void putEnemy(RealGame& g, int slot, int type, Single left, Single top, const char* file)
 {
@@ -89,7 +79,7 @@ void firstLevel(RealGame& g)
 // timed.
 void BM_Tick(benchmark::State& state, void (*prepare)(RealGame&))
 {
-    RealGame g;
+    RealGame g{Generator()};
     prepare(g);
     const GameState prepared = g.game.s;
     for (auto _ : state) {

@@ -3,11 +3,15 @@
 
 #include "runtime/runtime_error.h"
 
+#include <new>
+
 RuntimeError::RuntimeError(int number, std::string text, std::string file)
     : std::runtime_error(text), number_(number), text_(std::move(text)), file_(std::move(file))
 { }
 
 RuntimeError RuntimeError::overflow() { return {Overflow, "Overflow"}; }
+RuntimeError RuntimeError::outOfMemory() { return {OutOfMemory, "Out of memory"}; }
+RuntimeError RuntimeError::internalError() { return {InternalError, "Internal error"}; }
 RuntimeError RuntimeError::subscriptOutOfRange() { return {SubscriptOutOfRange, "Subscript out of range"}; }
 RuntimeError RuntimeError::typeMismatch() { return {TypeMismatch, "Type mismatch"}; }
 RuntimeError RuntimeError::fileNotFound(const std::string& file) { return {FileNotFound, "File not found", file}; }
@@ -23,4 +27,17 @@ std::string errorBoxText(const RuntimeError& e)
     if (!e.file().empty())
         text += ": \"" + e.file() + "\"";
     return text;
+}
+
+RuntimeError asRuntimeError(const std::exception_ptr& exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const RuntimeError& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return RuntimeError::outOfMemory();
+    } catch (...) {
+        return RuntimeError::internalError();
+    }
 }

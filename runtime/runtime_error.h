@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -12,8 +13,10 @@ class RuntimeError : public std::runtime_error {
 public:
     enum Number {
         Overflow = 6,
+        OutOfMemory = 7,
         SubscriptOutOfRange = 9,
         TypeMismatch = 13,
+        InternalError = 51,
         FileNotFound = 53,
         PathFileAccessError = 75,
         InvalidPicture = 481,
@@ -26,6 +29,8 @@ public:
     const std::string& file() const { return file_; }
 
     static RuntimeError overflow();
+    static RuntimeError outOfMemory();
+    static RuntimeError internalError();
     static RuntimeError subscriptOutOfRange();
     static RuntimeError typeMismatch();
     static RuntimeError fileNotFound(const std::string& file);
@@ -40,3 +45,8 @@ private:
 
 // The text of the runtime's error box for an error nobody handled.
 std::string errorBoxText(const RuntimeError& e);
+
+// Any exception as the runtime's error: a RuntimeError as it is, memory that
+// ran out as Out of memory, and whatever else (the game raises nothing else)
+// as an Internal error.
+RuntimeError asRuntimeError(const std::exception_ptr& exception);

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <utility>
 
 #include "runtime/qt/message_box.h"
 
@@ -18,4 +20,18 @@ void endWithErrorBox(const RuntimeError& error, QWidget* parent)
     // unwinding would run the rest of the game's code.
     std::fflush(stdout);
     std::_Exit(EXIT_FAILURE);
+}
+
+HandlerRunner endingWithErrorBox(QWidget* parent, std::function<void()> beforeBox)
+{
+    return [parent, beforeBox = std::move(beforeBox)](const std::function<void()>& handler) {
+        try {
+            handler();
+        } catch (...) {
+            const RuntimeError error = asRuntimeError(std::current_exception());
+            if (beforeBox)
+                beforeBox();
+            endWithErrorBox(error, parent);
+        }
+    };
 }

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <utility>
+
 #include "game/game.h"
 #include "runtime/qt/form_style.h"
 
@@ -18,8 +20,9 @@ constexpr int ClientHeight = 735;
 const QColor InfoBackground(0xE0, 0xE0, 0xE0);
 } // namespace
 
-FrmCheat::FrmCheat(Game& game, QWidget* parent)
+FrmCheat::FrmCheat(Game& game, QWidget* parent, HandlerRunner run)
     : FormDialog(parent, ClientWidth, ClientHeight, false), game_(game),
+      run_(run ? std::move(run) : endingWithErrorBox(this)),
       lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this)), txtCheat(new QLineEdit(this)),
       cmdOK(new QPushButton(QStringLiteral("OK"), this))
 {
@@ -39,15 +42,15 @@ FrmCheat::FrmCheat(Game& game, QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(pxRect(120, 360, 2415, 255));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &FrmCheat::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { run_([this] { cmdOK_Click(); }); });
 
     setTabOrder(txtCheat, cmdOK);
     txtCheat->setFocus();
 }
 
-void FrmCheat::showModal(Game& game, QWidget* parent)
+void FrmCheat::showModal(Game& game, QWidget* parent, HandlerRunner run)
 {
-    FrmCheat dialog(game, parent);
+    FrmCheat dialog(game, parent, std::move(run));
     game.frmCheat_Load();
     centreOnScreen(&dialog);
     dialog.exec();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/qt/form_dialog.h"
+#include "shell/error_box.h"
 
 class Game;
 class QLabel;
@@ -18,16 +19,19 @@ class FrmCheat : public FormDialog {
 
 public:
     // Opens the dialog modally over parent and returns once it has closed.
-    static void showModal(Game& game, QWidget* parent);
+    // OK runs through run; by default an exception ends the program through
+    // the error box over the dialog.
+    static void showModal(Game& game, QWidget* parent, HandlerRunner run = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FrmCheat(Game& game, QWidget* parent);
+    FrmCheat(Game& game, QWidget* parent, HandlerRunner run);
     void cmdOK_Click();
 
     Game& game_;
+    HandlerRunner run_;
     QLabel* lblInfo;
     QLineEdit* txtCheat;
     QPushButton* cmdOK;

@@ -29,6 +29,12 @@ constexpr int BombSize = 600;
 
 FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
 {
+    // Behind the error box, as behind every other box, the state as the
+    // handler left it.
+    guard_ = endingWithErrorBox(this, [this] {
+        stopTimers();
+        beforeModal();
+    });
     setWindowTitle(QStringLiteral("Skitterfall"));
     auto* client = new QWidget(this);
     applyFormStyle(this, true);
@@ -104,15 +110,7 @@ std::function<void()> FrmGame::runs(void (Game::*handler)())
 
 void FrmGame::run(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const RuntimeError& error) {
-        stopTimers();
-        // Behind the error box, as behind every other box, the state as the
-        // handler left it.
-        beforeModal();
-        endWithErrorBox(error, this);
-    }
+    guard_(handler);
     sync();
 }
 

@@ -10,6 +10,7 @@
 #include "game/box_layout.h"
 #include "game/game.h"
 #include "runtime/qt/picture_box.h"
+#include "shell/error_box.h"
 
 class QAction;
 class BombDrag;
@@ -26,10 +27,13 @@ public:
     explicit FrmGame(Game& game, QWidget* parent = nullptr);
     ~FrmGame() override;
 
-    // Runs one of the game's handlers. An error nobody handled ends the
-    // program through the runtime's error box; otherwise the window then
-    // shows what the handler changed.
+    // Runs one of the game's handlers as guard() does; the window then shows
+    // what the handler changed.
     void run(const std::function<void()>& handler);
+    // Runs a handler, here or in a dialog over the window: an exception
+    // nobody handled ends the program through the runtime's error box, with
+    // the timers stopped and the state as the handler left it behind the box.
+    const HandlerRunner& guard() const { return guard_; }
     // Shows the state as it stands and lets the timers follow it; also used
     // before a modal box opens in the middle of a handler.
     void sync();
@@ -60,4 +64,5 @@ private:
     FormTimer* timCheat;
     // Set once the program is ending: no timer starts again.
     bool ended_ = false;
+    HandlerRunner guard_;
 };

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 #include "game/score_file.h"
 #include "runtime/conversions.h"
 #include "runtime/qt/form_style.h"
@@ -44,8 +46,9 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 
 } // namespace
 
-FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
-    : FormDialog(parent, ClientWidth, ClientHeight, false), s_(s), files_(files)
+FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent, HandlerRunner run)
+    : FormDialog(parent, ClientWidth, ClientHeight, false), s_(s), files_(files),
+      run_(run ? std::move(run) : endingWithErrorBox(this))
 {
     setWindowTitle(QStringLiteral("High Scores"));
     const QColor lightYellow = bgr(0x00C0FFFF);
@@ -70,7 +73,7 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent)
     cmdErase = new QPushButton(QStringLiteral("Erase"), this);
     cmdErase->setObjectName(QStringLiteral("cmdErase"));
     cmdErase->setGeometry(pxRect(120, 2280, 1455, 255));
-    connect(cmdErase, &QPushButton::clicked, this, [this] { cmdErase_Click(); });
+    connect(cmdErase, &QPushButton::clicked, this, [this] { run_([this] { cmdErase_Click(); }); });
 
     // OK first, so it has the focus as the window opens and Enter closes it.
     setTabOrder(cmdOK, cmdErase);
@@ -92,9 +95,9 @@ void FrmScores::cmdErase_Click()
     Load();
 }
 
-void FrmScores::showModal(GameState& s, TextFiles& files, QWidget* parent)
+void FrmScores::showModal(GameState& s, TextFiles& files, QWidget* parent, HandlerRunner run)
 {
-    FrmScores frmScores(s, files, parent);
+    FrmScores frmScores(s, files, parent, std::move(run));
     frmScores.Load();
     centreOnScreen(&frmScores);
     frmScores.exec();

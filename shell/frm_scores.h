@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "runtime/qt/form_dialog.h"
 #include "runtime/text_file.h"
+#include "shell/error_box.h"
 
 class QLabel;
 class QPushButton;
@@ -17,10 +18,11 @@ class FrmScores final : public FormDialog {
 
 public:
     // Creates the window, runs its Load and shows it modally until it is
-    // closed.
-    static void showModal(GameState& s, TextFiles& files, QWidget* parent);
+    // closed. Erase runs through run; by default an exception ends the
+    // program through the error box over the window.
+    static void showModal(GameState& s, TextFiles& files, QWidget* parent, HandlerRunner run = {});
 
-    FrmScores(GameState& s, TextFiles& files, QWidget* parent = nullptr);
+    FrmScores(GameState& s, TextFiles& files, QWidget* parent = nullptr, HandlerRunner run = {});
 
     // Reads the table from the file and shows it; an entry that cannot be
     // read shows what the table holds.
@@ -31,6 +33,7 @@ private:
 
     GameState& s_;
     TextFiles& files_;
+    HandlerRunner run_;
     QLabel* lblName[5];
     QLabel* lblLevel[5];
     QLabel* lblTime[5];

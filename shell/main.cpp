@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Skitterfall developers
 // SPDX-License-Identifier: MIT
 
+#include <exception>
 #include <iostream>
 
 #include <QApplication>
 
 #include "runtime/qt/program_icon.h"
 #include "shell/command_line.h"
+#include "shell/error_box.h"
 #include "shell/mod_start.h"
 #include "shell/window_platform.h"
 #include "shell/window_system.h"
@@ -24,5 +26,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
     QApplication::setWindowIcon(programIcon());
-    return Main();
+    // What escapes the windows' handlers, before the event loop (the splash,
+    // the windows being made) or after it, ends as the handlers' errors do.
+    try {
+        return Main();
+    } catch (...) {
+        endWithErrorBox(asRuntimeError(std::current_exception()), nullptr);
+    }
 }

@@ -35,13 +35,13 @@ std::optional<std::string> QtForms::ShowName()
 void QtForms::ShowScores()
 {
     window_->beforeModal();
-    FrmScores::showModal(game_->s, files_, window_);
+    FrmScores::showModal(game_->s, files_, window_, window_->guard());
 }
 
 void QtForms::ShowCheat()
 {
     window_->beforeModal();
-    FrmCheat::showModal(*game_, window_);
+    FrmCheat::showModal(*game_, window_, window_->guard());
 }
 
 void QtForms::End()

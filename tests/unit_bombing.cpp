@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void BombingTest::enemyHitDestroysWithoutTestingFirst()
     expected.intBadType[slot] = 0;
     expected.picBad[slot].Picture = Picture{"explode.bmp", nullptr};
     expected.timExplode.Enabled = true;
-    QVERIFY(g.s == expected);
+    COMPARE_STATE(g.s, expected);
     QCOMPARE(toList(g.pictures.loads), QStringList{"explode.bmp"});
     QCOMPARE(g.random.taken, 0);
 }
@@ -239,7 +240,7 @@ void BombingTest::bossJolt()
     expected.sngBossHealth[b] = 1.1f;
     expected.picBoss[b].Left = after;
     QVERIFY2(g.s.picBoss[b].Left == after, "Left " + exact(g.s.picBoss[b].Left));
-    QVERIFY(g.s == expected);
+    COMPARE_STATE(g.s, expected);
     QCOMPARE(g.random.taken, 1);
 }
 

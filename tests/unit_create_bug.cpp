@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(QString::fromStdString(box.Picture.file), file);
         QCOMPARE(g.random.taken, 1);
         QCOMPARE(g.pictures.loads, std::vector<std::string>{file.toStdString()});
-        QVERIFY(g.s == expected);
+        COMPARE_STATE(g.s, expected);
     }
 
     // A code with no row of its own still records the kind and the random
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(g.pictures.loads.empty());
         QCOMPARE(g.s.intBadType[Target].value(), type);
         QCOMPARE(g.s.picBad[Target].Left, 6250.0f);
-        QVERIFY(g.s == expected);
+        COMPARE_STATE(g.s, expected);
     }
 
     // A picture that cannot be loaded stops the call with the file's error:
@@ -165,7 +166,7 @@ private slots:
             QCOMPARE(e.number(), broken ? int(RuntimeError::InvalidPicture) : int(RuntimeError::FileNotFound));
             QCOMPARE(QString::fromStdString(e.file()), file);
         }
-        QVERIFY(g.s == expected);
+        COMPARE_STATE(g.s, expected);
     }
 
     // A slot with no element fails before anything changes, before the draw.
@@ -195,7 +196,7 @@ private slots:
         }
         QCOMPARE(g.random.taken, 0);
         QVERIFY(g.pictures.loads.empty());
-        QVERIFY(g.s == before);
+        COMPARE_STATE(g.s, before);
     }
 };
 

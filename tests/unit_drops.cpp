@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 #include "support/verify_draws.h"
 
 namespace {
@@ -94,7 +95,7 @@ private slots:
                 verifyAt(g.s.picBad[slot], QPointF(CloudAt.x(), UnderCloud));
             } else {
                 QCOMPARE(g.s.intBadType[slot], before.intBadType[slot]);
-                QVERIFY(g.s.picBad[slot] == before.picBad[slot]);
+                COMPARE_STATE(g.s.picBad[slot], before.picBad[slot]);
             }
         }
         QCOMPARE(g.s.intPos.value(), last + 1);
@@ -184,7 +185,7 @@ private slots:
             verifyAt(g.s.picBad[0], dropper == From::Cloud ? QPointF(CloudAt.x(), UnderCloud) : BossAt);
         } else {
             QCOMPARE(g.s.intBadType[0].value(), slotKind);
-            QVERIFY(g.s.picBad[0] == before);
+            COMPARE_STATE(g.s.picBad[0], before);
         }
     }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void ExplosionCleanupTest::sweepChangesOnlyWhatExploded()
     expected.sngBossHealth[0] = 0;
     expected.timExplode.Enabled = false;
     expected.intCount = 11;
-    QVERIFY(g.s == expected);
+    COMPARE_STATE(g.s, expected);
     QVERIFY(g.pictures.loads.empty());
     QCOMPARE(g.random.taken, 0);
 }

@@ -7,6 +7,7 @@
 
 #include "doubles/mid_game.h"
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ private slots:
         handedOn.timGame.Enabled = false;
         handedOn.timCheat.Enabled = true;
         handedOn.fraGameCaption = caption.toStdString();
-        QVERIFY(g.s == handedOn);
+        COMPARE_STATE(g.s, handedOn);
 
         g.game.timCheat_Timer();
         QCOMPARE(g.s.intLevel.value(), level);
@@ -133,7 +134,7 @@ private slots:
         for (int i = 0; i < playfield::BossSlots; ++i)
             QCOMPARE(g.s.sngBossHealth[i], i < newBosses ? Single{1} : before.sngBossHealth[i]);
         QVERIFY(g.s.timExplode.Enabled);
-        QVERIFY(g.s == afterJump(before, caption.toStdString(), level, time, newBosses));
+        COMPARE_STATE(g.s, afterJump(before, caption.toStdString(), level, time, newBosses));
     }
 
     // A jump also ends a pause made before the dialog was opened.
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(g.s.timGame.Enabled);
         QCOMPARE(QString::fromStdString(g.s.mnuPauseCaption), QStringLiteral("&Pause"));
         QCOMPARE(g.s.picBombDragMode, dragmode::Automatic);
-        QVERIFY(g.s == afterJump(paused, "Level  5", 5, 100, 0));
+        COMPARE_STATE(g.s, afterJump(paused, "Level  5", 5, 100, 0));
     }
 
     // Closed with its close box, the dialog has only halted the game: a
@@ -164,7 +165,7 @@ private slots:
         const GameState paused = g.s;
 
         g.game.frmCheat_Load();
-        QVERIFY(g.s == paused);
+        COMPARE_STATE(g.s, paused);
 
         g.game.mnuPause_Click();
         QVERIFY(g.s.timGame.Enabled);
@@ -199,7 +200,7 @@ private slots:
         QVERIFY(!g.game.frmCheat_cmdOK_Click(typed.toStdString()));
         QVERIFY(!g.s.timCheat.Enabled);
         QCOMPARE(QString::fromStdString(g.s.fraGameCaption), QStringLiteral("Level  30"));
-        QVERIFY(g.s == open);
+        COMPARE_STATE(g.s, open);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ private slots:
         paused.timGame.Enabled = false;
         paused.mnuPauseCaption = "Un&Pause";
         paused.picBombDragMode = dragmode::Manual;
-        QVERIFY(g.s == paused);
+        COMPARE_STATE(g.s, paused);
         QCOMPARE(QString::fromStdString(g.s.mnuPauseCaption), QStringLiteral("Un&Pause"));
 
         g.game.mnuPause_Click();
-        QVERIFY(g.s == running);
+        COMPARE_STATE(g.s, running);
         QVERIFY(g.s.timGame.Enabled);
         QCOMPARE(QString::fromStdString(g.s.mnuPauseCaption), QStringLiteral("&Pause"));
         QCOMPARE(g.s.picBombDragMode, dragmode::Automatic);
@@ -99,7 +100,7 @@ private slots:
             "over level 30 though gets insane.",
         });
         QCOMPARE(shown(g.forms), QStringList{QString::fromStdString("MsgBox Help: " + text)});
-        QVERIFY(g.s == before);
+        COMPARE_STATE(g.s, before);
     }
 
     // The About text: a credit, the version, the date and an address, four
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(!lines[3].trimmed().isEmpty());
         for (const QString& line : lines)
             QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
-        QVERIFY(g.s == before);
+        COMPARE_STATE(g.s, before);
     }
 
     // The commands that open a window or end the program ask for it and
@@ -147,7 +148,7 @@ private slots:
         const GameState before = g.s;
         (g.game.*command)();
         QCOMPARE(shown(g.forms), QStringList{asked});
-        QVERIFY(g.s == before);
+        COMPARE_STATE(g.s, before);
     }
 };
 

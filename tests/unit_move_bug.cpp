@@ -6,6 +6,7 @@
 
 #include "doubles/placing.h"
 #include "doubles/scripted_services.h"
+#include "support/compare_state.h"
 #include "support/verify_draws.h"
 
 namespace {
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(g.s.picBad[Slot].Top, Single(after.y()));
         QCOMPARE(int(g.random.seeds.size()), 1);
         QCOMPARE(g.random.taken, 0);
-        QVERIFY(g.s == expected);
+        COMPARE_STATE(g.s, expected);
     }
 
     // One phase for the wobble: four moves up, five down, then five up and
@@ -270,7 +271,7 @@ private slots:
 
         QCOMPARE(int(g.random.seeds.size()), 1);
         QCOMPARE(g.random.taken, 0);
-        QVERIFY(g.s == before);
+        COMPARE_STATE(g.s, before);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "doubles/mid_game.h"
 #include "doubles/scripted_services.h"
 #include "game/game.h"
+#include "support/compare_state.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(g.s.mnuPauseCaption, std::string("&Continue"));
         QCOMPARE(g.s.picBombDragMode, dragmode::Manual);
         // Everything else, field by field above or in one comparison here.
-        QVERIFY(g.s == expected);
+        COMPARE_STATE(g.s, expected);
         QCOMPARE(g.files.reads, 1);
         QCOMPARE(g.files.writes, 0);
         QVERIFY(g.pictures.loads.empty());

@@ -9,6 +9,7 @@
 #include "doubles/placing.h"
 #include "doubles/scripted_services.h"
 #include "runtime/conversions.h"
+#include "support/compare_state.h"
 #include "support/verify_draws.h"
 
 namespace {
@@ -244,8 +245,8 @@ private slots:
         verifyAllDrawsTaken(g, draws.size());
         QCOMPARE(g.s.picBoss[3].Left, Single(3000 - step / 2));
         QCOMPARE(g.s.sngBossHealth[3], damage);
-        QVERIFY(g.s.intBadType == before.intBadType);
-        QVERIFY(g.s.picBad == before.picBad);
+        COMPARE_STATE(g.s.intBadType, before.intBadType);
+        COMPARE_STATE(g.s.picBad, before.picBad);
     }
 
     // A boss wave lets nothing new in: free parked slots are not even rolled for.
@@ -258,8 +259,8 @@ private slots:
         g.game.timGame_Timer();
 
         QCOMPARE(g.random.taken, 0);
-        QVERIFY(g.s.intBadType == before.intBadType);
-        QVERIFY(g.s.picBad == before.picBad);
+        COMPARE_STATE(g.s.intBadType, before.intBadType);
+        COMPARE_STATE(g.s.picBad, before.picBad);
     }
 
     // At level 0 and below nothing is rolled, created or moved; only the
@@ -289,7 +290,7 @@ private slots:
 
         QCOMPARE(int(g.random.seeds.size()), 1);
         QCOMPARE(g.random.taken, 0);
-        QVERIFY(g.s == expected);
+        COMPARE_STATE(g.s, expected);
     }
 
     // The pass runs in rising slot order with intCount as the slot: what a

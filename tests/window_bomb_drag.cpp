@@ -7,6 +7,7 @@
 
 #include "runtime/qt/message_box.h"
 #include "shell/playfield_view.h"
+#include "support/compare_state.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
 
@@ -115,7 +116,7 @@ private slots:
             w.moveTo(w.window.playfield(), point);
         w.release(w.window.playfield(), QPoint(420, 180));
 
-        QVERIFY(w.s == before);
+        COMPARE_STATE(w.s, before);
         QVERIFY(pictures.loads.empty());
     }
 

@@ -8,6 +8,7 @@
 #include "game/drag_rule.h"
 #include "runtime/qt/message_box.h"
 #include "shell/playfield_view.h"
+#include "support/compare_state.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
 
@@ -121,7 +122,7 @@ private slots:
             w.moveTo(w.window.bomb(), point);
         w.release(w.window.bomb(), route.last());
         QCOMPARE(pictures.loads, byKeys.loads);
-        QVERIFY(w.s == byKeys.s);
+        COMPARE_STATE(w.s, byKeys.s);
     }
 
     // A key held down repeats at the desktop's rate, and every repeat is a

@@ -12,6 +12,7 @@
 
 #include "doubles/scripted_services.h"
 #include "shell/frm_cheat.h"
+#include "support/compare_state.h"
 #include "support/window_active.h"
 
 namespace {
@@ -154,7 +155,7 @@ private slots:
             QTest::keyClicks(c.txtCheat, QStringLiteral("a"));
             press(c, how);
             QVERIFY(c.dialog->isVisible());
-            QVERIFY(g.s == open);
+            COMPARE_STATE(g.s, open);
             QCOMPARE(c.txtCheat->selectedText(), QStringLiteral("a"));
             QCOMPARE(QApplication::focusWidget(), c.txtCheat);
 
@@ -194,7 +195,7 @@ private slots:
         });
         QVERIFY(ran);
         QVERIFY(closed);
-        QVERIFY(g.s == open);
+        COMPARE_STATE(g.s, open);
         QVERIFY(!g.s.timGame.Enabled);
         QVERIFY(!g.s.timCheat.Enabled);
     }

@@ -16,8 +16,6 @@ void FormTimer::follow()
         timer_.start(state_.Interval);
     else if (!state_.Enabled && timer_.isActive())
         timer_.stop();
-    else if (timer_.isActive() && timer_.interval() != state_.Interval)
-        timer_.setInterval(state_.Interval);
 }
 
 void FormTimer::stop() { timer_.stop(); }

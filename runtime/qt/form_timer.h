@@ -23,6 +23,7 @@ public:
 
     // Starts the timer when the game switched it on, stops it when it was
     // switched off. Switching on a running timer does not restart its interval.
+    // The interval is read as the timer starts: the game never changes one.
     void follow();
     void stop();
     bool isActive() const { return timer_.isActive(); }

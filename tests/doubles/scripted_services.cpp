@@ -3,6 +3,7 @@
 
 #include "doubles/scripted_services.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/text_lines.h"
@@ -14,6 +15,15 @@ float ScriptedRandom::Rnd()
     const float r = draws.front();
     draws.pop_front();
     ++taken;
+    return r;
+}
+
+float QueuedRandom::Rnd()
+{
+    if (queued.empty())
+        return rest_.Rnd();
+    const float r = queued.front();
+    queued.pop_front();
     return r;
 }
 
@@ -60,6 +70,8 @@ void ScriptedForms::End()
 Picture ScriptedPictures::LoadPicture(const std::string& file)
 {
     loads.push_back(file);
+    if (onLoad)
+        onLoad(file);
     if (missing.count(file))
         throw RuntimeError::fileNotFound(file);
     if (broken.count(file))
@@ -71,15 +83,20 @@ std::optional<std::vector<std::string>> MemoryFiles::ReadLines(
     const std::string& file, int maxLines, int maxLineBytes, int maxBytes)
 {
     ++reads;
+    mostLinesAsked = std::max(mostLinesAsked, maxLines);
     const auto found = files.find(file);
     if (found == files.end() || unreadable.count(file))
-        return std::nullopt;
-    return splitLines(found->second, maxLines, maxLineBytes, maxBytes);
+        lastRead = std::nullopt;
+    else
+        lastRead = splitLines(found->second, maxLines, maxLineBytes, maxBytes);
+    return lastRead;
 }
 
 bool MemoryFiles::Write(const std::string& file, const std::string& content)
 {
     ++writes;
+    if (onWrite)
+        onWrite(file);
     if (unwritable.count(file))
         return false;
     files[file] = content;

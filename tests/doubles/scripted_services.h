@@ -36,6 +36,19 @@ public:
     int taken = 0;
 };
 
+// The draws a test queued, then the game's own generator, so that handlers
+// left to run for real never run out of numbers.
+class QueuedRandom final : public Random {
+public:
+    void Randomize(double seed) override { rest_.Randomize(seed); }
+    float Rnd() override;
+
+    std::deque<float> queued;
+
+private:
+    Generator rest_;
+};
+
 // The one stand-in for the game's windows (the real ones are QtForms): the
 // tests, the soak, the benchmarks and the fuzzers all use it, so a new call
 // of Forms is added there and here. Records every box and window the game
@@ -71,6 +84,9 @@ public:
     std::set<std::string> missing;
     std::set<std::string> broken;
     std::vector<std::string> loads;
+    // Runs after a load is recorded: a test throws from it what no loader of
+    // the game's would, to see where it ends.
+    std::function<void(const std::string& file)> onLoad;
 };
 
 // Text files held in memory; a file can be made unreadable or unwritable.
@@ -85,6 +101,11 @@ public:
     std::set<std::string> unwritable;
     int reads = 0;
     int writes = 0;
+    // The most lines a read asked for, and what the last read gave.
+    int mostLinesAsked = 0;
+    std::optional<std::vector<std::string>> lastRead;
+    // Runs after a write is counted, as ScriptedPictures::onLoad.
+    std::function<void(const std::string& file)> onWrite;
 };
 
 class FixedClock final : public Clock {

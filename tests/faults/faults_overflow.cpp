@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "game/bitmaps.h"
-#include "real_game.h"
 #include "support/play_folder.h"
+#include "support/real_game.h"
 
 class OverflowFaultsTest : public QObject {
     Q_OBJECT

@@ -15,8 +15,9 @@
 
 #include "game/bitmaps.h"
 #include "hostile_files.h"
-#include "real_game.h"
+#include "score_bytes.h"
 #include "support/play_folder.h"
+#include "support/real_game.h"
 #include "unprivileged.h"
 
 namespace {

@@ -28,8 +28,9 @@
 #include "game/bitmaps.h"
 #include "hostile_files.h"
 #include "killed_at.h"
-#include "real_game.h"
+#include "score_bytes.h"
 #include "support/play_folder.h"
+#include "support/real_game.h"
 #include "support/score_table.h"
 #include "unprivileged.h"
 

@@ -14,7 +14,8 @@
 #include <locale.h>
 #include <string>
 
-#include "fuzz_services.h"
+#include "doubles/scripted_services.h"
+#include "fuzz_require.h"
 #include "game/game.h"
 #include "runtime/conversions.h"
 
@@ -84,8 +85,8 @@ void levelSelect(const std::string& text)
 {
     ScriptedForms forms;
     ScriptedPictures pictures;
-    BytesFile files("");
-    MiddleRandom random;
+    MemoryFiles files;
+    QueuedRandom random;
     FixedClock clock;
     Game game(Services{forms, pictures, files, random, clock});
     game.s.strFile = "Scores.dat";

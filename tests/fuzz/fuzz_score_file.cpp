@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "fuzz_services.h"
+#include "doubles/score_records.h"
+#include "doubles/scripted_services.h"
+#include "fuzz_require.h"
 #include "game/score_file.h"
-#include "soak/score_file_check.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ void fillWithMarks(GameState& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    BytesFile file(std::string(reinterpret_cast<const char*>(data), size));
+    MemoryFiles file;
+    file.files["Scores.dat"] = std::string(reinterpret_cast<const char*>(data), size);
     GameState s;
     s.strFile = "Scores.dat";
     fillWithMarks(s);
@@ -38,14 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(file.reads == 1 && file.mostLinesAsked <= 5, "the reader asked for more than five records");
     require(s.intCount == 5, "the reader left intCount other than 5");
     const ScoreTable read = tableOf(s);
+    const std::vector<std::string>& given = file.lastRead.value();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (i >= file.given.size()) {
+        if (i >= given.size()) {
             require(read[i] == marks[i], "an entry past the file's last line changed");
             continue;
         }
         // A record as the game writes it, with a plain name, is read as it
         // is, after a byte-order mark at the start of the file.
-        std::string line = file.given[i];
+        std::string line = given[i];
         if (i == 0 && line.starts_with("\xef\xbb\xbf"))
             line.erase(0, 3);
         const auto record = parseRecord(line);
@@ -57,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ScoreEntry& entry : read)
         require(entry.name.find_first_of("\r\n") == std::string::npos, "a name read holds a line break");
 
-    BytesFile saved("");
+    MemoryFiles saved;
     require(WriteScoreTable(s, saved), "the table could not be written");
     std::string why;
-    const auto written = parseScoreFile(saved.bytes(), why);
+    const auto written = parseScoreFile(saved.files["Scores.dat"], why);
     require(written.has_value(), "the table was written as something other than five records");
     require(*written == read, "the written records differ from the table");
 

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <deque>
-
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -17,26 +15,6 @@
 #include "shell/frm_game.h"
 #include "shell/qt_forms.h"
 #include "support/window_active.h"
-
-// The draws a test queued, then the game's own generator, so that ticks left
-// to run for real never run out of numbers.
-class QueuedRandom final : public Random {
-public:
-    void Randomize(double seed) override { rest_.Randomize(seed); }
-    float Rnd() override
-    {
-        if (queued.empty())
-            return rest_.Rnd();
-        const float r = queued.front();
-        queued.pop_front();
-        return r;
-    }
-
-    std::deque<float> queued;
-
-private:
-    Generator rest_;
-};
 
 // The main window, shown, over a started game with the real message boxes and
 // windows, and the test's pictures, files, random numbers and clock. The

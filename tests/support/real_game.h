@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
+#include <string>
 
 #include "doubles/scripted_services.h"
 #include "game/game.h"
@@ -13,23 +11,30 @@
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
 
-// The game with the real generator, pictures and score file of the working
+// The game with the real generator and the real pictures of the working
 // directory, and windows that answer as the test queues: the score window
-// reads the table, as the real one does when it opens.
-struct RealGame {
+// reads the table, as the real one does when it opens. By default the score
+// file is the real one too, the clock stands still and the generator starts
+// from a seed of the tests', so that a run repeats; the benchmarks take the
+// system's clock, whose reads a tick's time includes, and the game's own
+// start.
+template <class Files = QtTextFiles, class GameClock = FixedClock>
+struct BasicRealGame {
     ScriptedForms forms;
     QtPictures pictures;
-    QtTextFiles files;
-    Generator random{20251222};
-    FixedClock clock;
+    Files files;
+    Generator random;
+    GameClock clock;
     Game game{Services{forms, pictures, files, random, clock}};
     GameState& s = game.s;
 
-    RealGame()
+    explicit BasicRealGame(Generator generator = Generator(20251222)) : random(generator)
     {
         s.strFile = "Scores.dat";
         forms.onScores = [this] { ReadScoreTable(s, files); };
     }
+    BasicRealGame(const BasicRealGame&) = delete;
+    BasicRealGame& operator=(const BasicRealGame&) = delete;
 
     // The level select: the dialog opens, OK with the text, its timer fires.
     void selectLevel(const std::string& text)
@@ -40,18 +45,4 @@ struct RealGame {
     }
 };
 
-// A score file as the game writes it, of two results.
-inline const QByteArray TwoResults = "\"Ann\",12,85\r\n\"Bob\",3,40\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n";
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
-}
+using RealGame = BasicRealGame<>;
