@@ -79,7 +79,7 @@ int runThrowing(int argc, char* argv[], const QString& where, const QString& wha
             throw std::logic_error("scripted");
         throw 7;
     };
-    whenOpen<QMessageBox>([&](QMessageBox& box) {
+    whenOpen<MessageBox>([&](MessageBox& box) {
         const Integer before = g.s.intTime;
         QTest::qWait(3 * g.s.timGame.Interval);
         std::printf("box %s|%s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));

@@ -3,8 +3,7 @@
 
 #include <QtTest>
 
-#include <QMessageBox>
-
+#include "runtime/qt/message_box.h"
 #include "support/game_window.h"
 
 // The main window's three timers as the game runs them, with the real
@@ -34,7 +33,7 @@ private slots:
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             watch.stop();

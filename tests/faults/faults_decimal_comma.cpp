@@ -13,8 +13,9 @@
 #include <clocale>
 
 #include "game/bitmaps.h"
-#include "real_game.h"
+#include "score_bytes.h"
 #include "support/play_folder.h"
+#include "support/real_game.h"
 #include "support/score_table.h"
 
 class DecimalComma : public QObject {
