@@ -9,7 +9,7 @@
 # Debian package.
 include(GNUInstallDirs)
 
-set(skitterfall_id io.github.skitterfall)
+set(skitterfall_id io.github.skitterfall.Skitterfall)
 set(skitterfall_games_dir games)
 set(skitterfall_libexec_dir ${CMAKE_INSTALL_LIBEXECDIR}/skitterfall)
 set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
@@ -63,7 +63,9 @@ install(CODE "
     configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in\" \"${skitterfall_entry}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         TYPE FILE FILES \"${skitterfall_entry}\")")
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml.in
+    ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${SKITTERFALL_ICON_SIZES})
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon-${size}.png
@@ -75,6 +77,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skitterfall)
 set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 1;

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
     return Main();
 }

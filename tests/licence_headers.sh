@@ -25,7 +25,10 @@ while IFS= read -r file; do
         .clang-format | .gitignore | .ci/run | scripts/* | bench/startup/run) ;;
     *) continue ;;
     esac
-    head -n 4 -- "$file" | grep -q 'SPDX-License-Identifier: MIT' \
+    # AppStream wants its metadata under CC0-1.0, free to copy into catalogues.
+    licence=MIT
+    case $file in *.metainfo.xml.in) licence=CC0-1.0 ;; esac
+    head -n 4 -- "$file" | grep -q "SPDX-License-Identifier: $licence" \
         && head -n 4 -- "$file" | grep -q 'SPDX-FileCopyrightText: ' \
         || { echo "no licence header: $file"; missing=$((missing + 1)); }
 done < <(git ls-files)

@@ -8,7 +8,7 @@ source "$(dirname "$0")/session.sh"
 
 stage=$(stage_install)
 usr=$stage/usr
-id=io.github.skitterfall
+id=io.github.skitterfall.Skitterfall
 icon_sizes="16 22 24 32 48 64 128 256"
 
 step files
@@ -59,7 +59,7 @@ grep -qx "Icon=$id" "$entry" || fail "the entry does not name the installed icon
 
 step metainfo
 metainfo=$usr/share/metainfo/$id.metainfo.xml
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metadata does not launch the installed entry"
