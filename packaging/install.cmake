@@ -63,6 +63,10 @@ install(CODE "
     configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in\" \"${skitterfall_entry}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         TYPE FILE FILES \"${skitterfall_entry}\")")
+# The screenshots as the repository holds them at the release's tag, which
+# scripts/release names v and the version.
+string(REPLACE https://github.com/ https://raw.githubusercontent.com/ skitterfall_screenshots
+    ${PROJECT_HOMEPAGE_URL}/v${PROJECT_VERSION}/packaging/screenshots)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml

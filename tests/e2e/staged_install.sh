@@ -63,3 +63,15 @@ appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refu
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metadata does not launch the installed entry"
+# Software centres cut a longer summary.
+summary=$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$metainfo")
+[ ${#summary} -le 35 ] || fail "the summary has ${#summary} characters: $summary"
+# Each screenshot is the repository's at the release's tag.
+images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[ "$(wc -l <<<"$images")" -ge 4 ] || fail "the metadata shows too few screenshots: $images"
+while IFS= read -r image; do
+    [[ $image == https://raw.githubusercontent.com/skitterfall/skitterfall/v$SKITTERFALL_VERSION/* ]] \
+        || fail "a screenshot not at the release's tag: $image"
+    file=$SKITTERFALL_SOURCE/${image#*/v"$SKITTERFALL_VERSION"/}
+    [ "$(identify -format %m "$file" 2>/dev/null)" = PNG ] || fail "the repository has no picture $file"
+done <<<"$images"
