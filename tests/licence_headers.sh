@@ -20,9 +20,9 @@ git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkou
 missing=0
 while IFS= read -r file; do
     case $file in
-    packaging/copyright.in) continue ;;
     *.cpp | *.h | *.sh | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.in | *.qrc | *.6.in | *.dict | *.supp | \
-        .clang-format | .gitignore | .ci/run | scripts/* | bench/startup/run) ;;
+        .clang-format | .gitignore | .ci/run | scripts/* | bench/startup/run | \
+        debian/rules | debian/control | debian/watch | debian/upstream/metadata) ;;
     *) continue ;;
     esac
     # AppStream wants its metadata under CC0-1.0, free to copy into catalogues.

@@ -50,6 +50,16 @@ for size in $icon_sizes; do
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the $size px icon is not ${size}x$size"
 done
 
+step copyright
+# The copyright file quotes LICENSE whole, and names the metadata's licence.
+copyright=$usr/share/doc/skitterfall/copyright
+mit=$(awk -v RS= '/^License: MIT\n/' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
+[ "$mit" = "$(sed -n '/^Permission/,$p' "$SKITTERFALL_SOURCE/LICENSE")" ] || fail "the copyright file does not quote LICENSE"
+grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$SKITTERFALL_SOURCE/LICENSE")" "$copyright" \
+    || fail "the copyright file has another copyright line than LICENSE"
+grep -qx "License: $(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' \
+    "$usr/share/metainfo/$id.metainfo.xml")" "$copyright" || fail "the copyright file lacks the metadata's licence"
+
 step desktop_entry
 entry=$usr/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
