@@ -99,4 +99,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The font of the game's windows, which it finds through fontconfig.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_epoch.cmake ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake)
 include(CPack)
