@@ -5,12 +5,22 @@
 # (the Debian package's, debian/copyright) and the changelog. The manual page
 # and the changelog are compressed as Debian wants them, without a name or
 # time stamp, so that two builds give the same files. A Debian package's
-# helpers install the copyright file and the changelogs themselves.
-option(SKITTERFALL_INSTALL_DOCS "Install the copyright file and the changelog" ON)
+# helpers install the copyright file and the changelogs themselves, and a
+# release tarball, which leaves debian/ out, installs neither: each
+# distribution's packaging says how it ships a licence.
+set(skitterfall_copyright ${PROJECT_SOURCE_DIR}/debian/copyright)
+if(EXISTS ${skitterfall_copyright})
+    option(SKITTERFALL_INSTALL_DOCS "Install the copyright file and the changelog" ON)
+else()
+    option(SKITTERFALL_INSTALL_DOCS "Install the copyright file and the changelog" OFF)
+endif()
 set(skitterfall_documents ${CMAKE_BINARY_DIR}/packaging)
 
 # The version is the project's: both changelogs must begin with it.
 foreach(changelog packaging/changelog debian/changelog)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${changelog})
+        continue()
+    endif()
     file(STRINGS ${PROJECT_SOURCE_DIR}/${changelog} skitterfall_changelog_top LIMIT_COUNT 1)
     if(NOT skitterfall_changelog_top MATCHES "^skitterfall \\(${PROJECT_VERSION}(-[0-9]+)?\\) ")
         message(FATAL_ERROR "${changelog} begins with another version than ${PROJECT_VERSION}: ${skitterfall_changelog_top}")
@@ -32,6 +42,6 @@ add_custom_target(skitterfall_documents ALL DEPENDS ${skitterfall_compressed})
 
 install(FILES ${skitterfall_documents}/skitterfall.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 if(SKITTERFALL_INSTALL_DOCS)
-    install(FILES ${skitterfall_documents}/changelog.gz ${PROJECT_SOURCE_DIR}/debian/copyright
+    install(FILES ${skitterfall_documents}/changelog.gz ${skitterfall_copyright}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

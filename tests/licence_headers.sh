@@ -21,7 +21,7 @@ missing=0
 while IFS= read -r file; do
     case $file in
     *.cpp | *.h | *.sh | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.in | *.qrc | *.6.in | *.dict | *.supp | \
-        .clang-format | .gitignore | .ci/run | scripts/* | bench/startup/run | \
+        .clang-format | .gitignore | .gitattributes | .ci/run | scripts/* | bench/startup/run | \
         debian/rules | debian/control | debian/watch | debian/upstream/metadata) ;;
     *) continue ;;
     esac
