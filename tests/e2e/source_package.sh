@@ -27,7 +27,7 @@ build_in() {
     cp "$tarball" "$1/skitterfall_$version.orig.tar.xz"
     tar -xJf "$tarball" -C "$1"
     [ ! -e "$1/skitterfall-$version/debian" ] || { echo "the release tarball holds debian/" >&2; return 1; }
-    git -C "$SKITTERFALL_SOURCE" archive HEAD debian | tar -x -C "$1/skitterfall-$version"
+    git -C "$SKITTERFALL_SOURCE" archive --prefix=debian/ HEAD:debian | tar -x -C "$1/skitterfall-$version"
     (cd "$1/skitterfall-$version" && DEB_BUILD_OPTIONS="parallel=$(($(nproc) / 2 + 1))" \
         dpkg-buildpackage -us -uc) >"$1.log" 2>&1 || { tail -n 40 "$1.log" >&2; return 1; }
 }
