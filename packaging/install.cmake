@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # Installing Skitterfall where a desktop expects it: the launcher where games
-# go (games/ beside bin/, on a Debian user's PATH), the game itself out of the
+# go (games/ beside bin/, on a Debian user's PATH, or SKITTERFALL_LAUNCHER_DIR), the game itself out of the
 # way in libexec, its eight bitmaps in the data folder, the manual page, the
 # licence and changelog, and the launcher entry, the software-centre metadata
 # and the icon at every size. `cpack -G DEB` packs the same files into a
@@ -10,7 +10,10 @@
 include(GNUInstallDirs)
 
 set(skitterfall_id io.github.skitterfall.Skitterfall)
-set(skitterfall_games_dir games)
+# Debian keeps games in games/; Fedora, Arch and Flatpak keep every program
+# in bin/.
+set(SKITTERFALL_LAUNCHER_DIR games CACHE STRING "Where the launcher is installed, under the prefix")
+set(skitterfall_games_dir ${SKITTERFALL_LAUNCHER_DIR})
 set(skitterfall_libexec_dir ${CMAKE_INSTALL_LIBEXECDIR}/skitterfall)
 set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
 
