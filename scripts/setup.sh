@@ -19,7 +19,7 @@ packages=(
     openbox
     weston libweston-10-dev qt6-wayland
     clang-14 libclang-rt-14-dev clang-format-14
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev debhelper
     lintian devscripts man-db groff-base
 )
 
