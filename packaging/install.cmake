@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # Installing Skitterfall where a desktop expects it: the launcher where games
-# go (games/ beside bin/, on a Debian user's PATH, or SKITTERFALL_LAUNCHER_DIR), the game itself out of the
+# go (games/ beside bin/, on a Debian user's PATH), the game itself out of the
 # way in libexec, its eight bitmaps in the data folder, the manual page, the
 # licence and changelog, and the launcher entry, the software-centre metadata
 # and the icon at every size. `cpack -G DEB` packs the same files into a
@@ -13,7 +13,6 @@ set(skitterfall_id io.github.skitterfall.Skitterfall)
 # Debian keeps games in games/; Fedora, Arch and Flatpak keep every program
 # in bin/.
 set(SKITTERFALL_LAUNCHER_DIR games CACHE STRING "Where the launcher is installed, under the prefix")
-set(skitterfall_games_dir ${SKITTERFALL_LAUNCHER_DIR})
 set(skitterfall_libexec_dir ${CMAKE_INSTALL_LIBEXECDIR}/skitterfall)
 set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
 
@@ -26,16 +25,16 @@ install(FILES ${SKITTERFALL_BITMAPS} DESTINATION ${skitterfall_data_dir})
 # so the launcher starts it in the player's play folder. It finds the game and
 # the bitmaps relative to itself: a staged or relocated install works too.
 file(RELATIVE_PATH skitterfall_launcher_to_game
-    /${skitterfall_games_dir} /${skitterfall_libexec_dir}/skitterfall)
+    /${SKITTERFALL_LAUNCHER_DIR} /${skitterfall_libexec_dir}/skitterfall)
 file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
-    /${skitterfall_games_dir} /${skitterfall_data_dir})
+    /${SKITTERFALL_LAUNCHER_DIR} /${skitterfall_data_dir})
 # The play folder's code, shared with scripts/play, is written into the
 # launcher, which must stand alone; its licence lines are the launcher's own.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/play_folder.sh skitterfall_play_folder_code)
 string(REGEX REPLACE "^(#[^\n]*SPDX[^\n]*\n)+\n" "" skitterfall_play_folder_code "${skitterfall_play_folder_code}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/play_folder.sh)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitterfall_games_dir})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${SKITTERFALL_LAUNCHER_DIR})
 
 # The launcher tells of a play folder it cannot make or stock in a message
 # window of its own, kept beside the game.
@@ -62,7 +61,7 @@ endforeach()
 # then.
 set(skitterfall_entry ${CMAKE_BINARY_DIR}/packaging/install/${skitterfall_id}.desktop)
 install(CODE "
-    set(skitterfall_launcher \"\${CMAKE_INSTALL_PREFIX}/${skitterfall_games_dir}/skitterfall\")
+    set(skitterfall_launcher \"\${CMAKE_INSTALL_PREFIX}/${SKITTERFALL_LAUNCHER_DIR}/skitterfall\")
     configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in\" \"${skitterfall_entry}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         TYPE FILE FILES \"${skitterfall_entry}\")")
