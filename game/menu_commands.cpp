@@ -15,9 +15,9 @@ const char* const HelpText = "- Simple game. Click on the bomb hold\r\n"
                              "over level 30 though gets insane.";
 
 const char* const AboutText = "Made by the Skitterfall developers\r\n"
-                              "Version 1.0\r\n"
+                              "Version " SKITTERFALL_VERSION "\r\n"
                               "August 26th, 2003\r\n"
-                              "skitterfall.example.org";
+                              "github.com/skitterfall/skitterfall";
 
 } // namespace
 

@@ -1,11 +1,32 @@
 # SPDX-FileCopyrightText: 2026 The Skitterfall developers
 # SPDX-License-Identifier: MIT
 
-# The documents installed with the game: the manual page, the licence as a
-# machine-readable copyright file and the changelog. The manual page and the
-# changelog are compressed as Debian wants them, without a name or time
-# stamp, so that two builds give the same files.
+# The documents installed with the game: the manual page, the copyright file
+# (the Debian package's, debian/copyright) and the changelog. The manual page
+# and the changelog are compressed as Debian wants them, without a name or
+# time stamp, so that two builds give the same files. A Debian package's
+# helpers install the copyright file and the changelogs themselves, and a
+# release tarball, which leaves debian/ out, installs neither: each
+# distribution's packaging says how it ships a licence.
+set(skitterfall_copyright ${PROJECT_SOURCE_DIR}/debian/copyright)
+if(EXISTS ${skitterfall_copyright})
+    option(SKITTERFALL_INSTALL_DOCS "Install the copyright file and the changelog" ON)
+else()
+    option(SKITTERFALL_INSTALL_DOCS "Install the copyright file and the changelog" OFF)
+endif()
 set(skitterfall_documents ${CMAKE_BINARY_DIR}/packaging)
+
+# The version is the project's: both changelogs must begin with it.
+foreach(changelog packaging/changelog debian/changelog)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${changelog})
+        continue()
+    endif()
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${changelog} skitterfall_changelog_top LIMIT_COUNT 1)
+    if(NOT skitterfall_changelog_top MATCHES "^skitterfall \\(${PROJECT_VERSION}(-[0-9]+)?\\) ")
+        message(FATAL_ERROR "${changelog} begins with another version than ${PROJECT_VERSION}: ${skitterfall_changelog_top}")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${changelog})
+endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.6.in ${skitterfall_documents}/skitterfall.6 @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${skitterfall_documents}/changelog COPYONLY)
@@ -19,17 +40,8 @@ foreach(document skitterfall.6 changelog)
 endforeach()
 add_custom_target(skitterfall_documents ALL DEPENDS ${skitterfall_compressed})
 
-# The copyright file quotes LICENSE: its copyright line as the Copyright
-# field, the rest as the licence's text, each line indented and an empty
-# line written as a full stop.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE skitterfall_license_text)
-string(REGEX MATCH "\nCopyright \\(c\\) ([^\n]*)\n\n(.*)$" skitterfall_license_match "${skitterfall_license_text}")
-set(skitterfall_copyright ${CMAKE_MATCH_1})
-string(STRIP "${CMAKE_MATCH_2}" skitterfall_license_text)
-string(REPLACE "\n\n" "\n.\n" skitterfall_license_text "${skitterfall_license_text}")
-string(REPLACE "\n" "\n " skitterfall_license_text "${skitterfall_license_text}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${skitterfall_documents}/copyright @ONLY)
-
 install(FILES ${skitterfall_documents}/skitterfall.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${skitterfall_documents}/changelog.gz ${skitterfall_documents}/copyright
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(SKITTERFALL_INSTALL_DOCS)
+    install(FILES ${skitterfall_documents}/changelog.gz ${skitterfall_copyright}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

@@ -9,8 +9,10 @@
 # Debian package.
 include(GNUInstallDirs)
 
-set(skitterfall_id io.github.skitterfall)
-set(skitterfall_games_dir games)
+set(skitterfall_id io.github.skitterfall.Skitterfall)
+# Debian keeps games in games/; Fedora, Arch and Flatpak keep every program
+# in bin/.
+set(SKITTERFALL_LAUNCHER_DIR games CACHE STRING "Where the launcher is installed, under the prefix")
 set(skitterfall_libexec_dir ${CMAKE_INSTALL_LIBEXECDIR}/skitterfall)
 set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
 
@@ -23,16 +25,16 @@ install(FILES ${SKITTERFALL_BITMAPS} DESTINATION ${skitterfall_data_dir})
 # so the launcher starts it in the player's play folder. It finds the game and
 # the bitmaps relative to itself: a staged or relocated install works too.
 file(RELATIVE_PATH skitterfall_launcher_to_game
-    /${skitterfall_games_dir} /${skitterfall_libexec_dir}/skitterfall)
+    /${SKITTERFALL_LAUNCHER_DIR} /${skitterfall_libexec_dir}/skitterfall)
 file(RELATIVE_PATH skitterfall_launcher_to_bitmaps
-    /${skitterfall_games_dir} /${skitterfall_data_dir})
+    /${SKITTERFALL_LAUNCHER_DIR} /${skitterfall_data_dir})
 # The play folder's code, shared with scripts/play, is written into the
 # launcher, which must stand alone; its licence lines are the launcher's own.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/play_folder.sh skitterfall_play_folder_code)
 string(REGEX REPLACE "^(#[^\n]*SPDX[^\n]*\n)+\n" "" skitterfall_play_folder_code "${skitterfall_play_folder_code}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/play_folder.sh)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/skitterfall.in ${CMAKE_BINARY_DIR}/packaging/skitterfall @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${skitterfall_games_dir})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/skitterfall DESTINATION ${SKITTERFALL_LAUNCHER_DIR})
 
 # The launcher tells of a play folder it cannot make or stock in a message
 # window of its own, kept beside the game.
@@ -59,11 +61,17 @@ endforeach()
 # then.
 set(skitterfall_entry ${CMAKE_BINARY_DIR}/packaging/install/${skitterfall_id}.desktop)
 install(CODE "
-    set(skitterfall_launcher \"\${CMAKE_INSTALL_PREFIX}/${skitterfall_games_dir}/skitterfall\")
+    set(skitterfall_launcher \"\${CMAKE_INSTALL_PREFIX}/${SKITTERFALL_LAUNCHER_DIR}/skitterfall\")
     configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in\" \"${skitterfall_entry}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         TYPE FILE FILES \"${skitterfall_entry}\")")
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml
+# The screenshots as the repository holds them at the release's tag, which
+# scripts/release names v and the version.
+string(REPLACE https://github.com/ https://raw.githubusercontent.com/ skitterfall_screenshots
+    ${PROJECT_HOMEPAGE_URL}/v${PROJECT_VERSION}/packaging/screenshots)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml.in
+    ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${SKITTERFALL_ICON_SIZES})
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon-${size}.png
@@ -75,6 +83,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skitterfall)
 set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -92,4 +101,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The font of the game's windows, which it finds through fontconfig.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_epoch.cmake ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake)
 include(CPack)

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))

@@ -63,14 +63,50 @@ as_owner_of() {
     fi
 }
 
-# Makes the folder and copies in any bitmap it lacks; a bitmap the player
-# changed there is left alone.
+# Makes the folder and stocks it with the installed bitmaps. One it lacks is
+# copied in. One the player has not changed since it was copied is replaced
+# when the installed one has changed, as after an upgrade; one the player
+# changed stays, and so does one there is no record of. Either way nothing
+# is said. The folder's .bitmaps.sha256 remembers what was copied, in
+# sha256sum's format; only a regular file is read, as a FIFO or a device in
+# its place would never end.
+# As root for another user's home, every file and folder is made as that
+# user (as_owner_of).
 #   stock_play_folder FOLDER BITMAP_FOLDER MESSAGE_PROGRAM
 stock_play_folder() {
     error=$(as_owner_of "$1" mkdir -p -- "$1" 2>&1) \
         || give_up "$3" "Skitterfall cannot start: its play folder $1 cannot be made." "$error"
+    record=$1/.bitmaps.sha256
+    recorded=
+    [ ! -f "$record" ] || recorded=$(head -c 8192 -- "$record" 2>/dev/null) || true
+    remembered=
     for bitmap in "$2"/*.bmp; do
-        [ -e "$1/${bitmap##*/}" ] || error=$(as_owner_of "$1" cp -- "$bitmap" "$1/" 2>&1) \
-            || give_up "$3" "Skitterfall cannot start: its pictures cannot be copied into its play folder $1." "$error"
+        name=${bitmap##*/}
+        copy=$1/$name
+        installed=$(sha256sum <"$bitmap" | cut -c1-64)
+        copied=$(printf '%s\n' "$recorded" | sed -n "s/^\([0-9a-f]\{64\}\)  $(printf '%s' "$name" | sed 's/\./\\./g')\$/\1/p" | head -n1)
+        if [ ! -e "$copy" ]; then
+            error=$(as_owner_of "$1" cp -- "$bitmap" "$1/" 2>&1) \
+                || give_up "$3" "Skitterfall cannot start: its pictures cannot be copied into its play folder $1." "$error"
+            copied=$installed
+        elif [ -f "$copy" ] && [ -n "$copied" ] && [ "$copied" != "$installed" ] \
+            && [ "$(sha256sum <"$copy" | cut -c1-64)" = "$copied" ]; then
+            # Replaced whole or not at all: the game never finds half a picture.
+            if as_owner_of "$1" cp -- "$bitmap" "$copy.new" 2>/dev/null \
+                && as_owner_of "$1" mv -f -- "$copy.new" "$copy" 2>/dev/null; then
+                copied=$installed
+            else
+                as_owner_of "$1" rm -f -- "$copy.new"
+            fi
+        elif [ -z "$copied" ] && [ -f "$copy" ] && [ "$(sha256sum <"$copy" | cut -c1-64)" = "$installed" ]; then
+            copied=$installed
+        fi
+        [ -z "$copied" ] || remembered="$remembered$copied  $name
+"
     done
+    # A record that cannot be written only keeps the next upgrade's pictures
+    # from replacing these copies.
+    { printf '%s' "$remembered" | as_owner_of "$1" tee -- "$record.new" >/dev/null \
+        && as_owner_of "$1" mv -f -- "$record.new" "$record"; } 2>/dev/null \
+        || as_owner_of "$1" rm -f -- "$record.new" 2>/dev/null || true
 }

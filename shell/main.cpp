@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
     // What escapes the windows' handlers, before the event loop (the splash,
     // the windows being made) or after it, ends as the handlers' errors do.

@@ -29,13 +29,16 @@ plain="runtime game"
 faults=0
 
 # Every folder of the program's sources has a layer; tests, benchmarks and the
-# pictures' tools sit on top of everything.
+# pictures' tools sit on top of everything. A build folder, wherever it is
+# and whatever its name (a preset's build/, debhelper's obj-*), holds a
+# CMakeCache.txt and only what the build made.
 while IFS= read -r folder; do
     if [ -z "${below[$folder]+set}" ]; then
         echo "$folder/: a folder of sources in no layer"
         faults=$((faults + 1))
     fi
-done < <(find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./assets \) -prune \
+done < <(find . \( -path ./.git -o -path ./tests -o -path ./bench -o -path ./assets -o -path ./debian \
+    -o -type d -exec test -e {}/CMakeCache.txt \; \) -prune \
     -o \( -name '*.cpp' -o -name '*.h' \) -printf '%h\n' | sed 's|^\./||' | sort -u)
 
 for folder in "${!below[@]}"; do

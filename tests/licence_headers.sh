@@ -20,12 +20,15 @@ git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkou
 missing=0
 while IFS= read -r file; do
     case $file in
-    packaging/copyright.in) continue ;;
     *.cpp | *.h | *.sh | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.in | *.qrc | *.6.in | *.dict | *.supp | \
-        .clang-format | .gitignore | .ci/run | scripts/* | bench/startup/run) ;;
+        .clang-format | .gitignore | .gitattributes | .ci/run | scripts/* | bench/startup/run | \
+        debian/rules | debian/control | debian/watch | debian/upstream/metadata) ;;
     *) continue ;;
     esac
-    head -n 4 -- "$file" | grep -q 'SPDX-License-Identifier: MIT' \
+    # AppStream wants its metadata under CC0-1.0, free to copy into catalogues.
+    licence=MIT
+    case $file in *.metainfo.xml.in) licence=CC0-1.0 ;; esac
+    head -n 4 -- "$file" | grep -q "SPDX-License-Identifier: $licence" \
         && head -n 4 -- "$file" | grep -q 'SPDX-FileCopyrightText: ' \
         || { echo "no licence header: $file"; missing=$((missing + 1)); }
 done < <(git ls-files)

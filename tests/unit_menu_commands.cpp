@@ -120,9 +120,9 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[0].startsWith(QStringLiteral("Made by ")));
         QVERIFY(lines[0].size() > QStringLiteral("Made by ").size());
-        QCOMPARE(lines[1], QStringLiteral("Version 1.0"));
+        QCOMPARE(lines[1], QStringLiteral("Version " SKITTERFALL_VERSION));
         QCOMPARE(lines[2], QStringLiteral("August 26th, 2003"));
-        QVERIFY(!lines[3].trimmed().isEmpty());
+        QCOMPARE(lines[3], QStringLiteral("github.com/skitterfall/skitterfall"));
         for (const QString& line : lines)
             QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
         COMPARE_STATE(g.s, before);

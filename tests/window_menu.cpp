@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(shown.title, QStringLiteral("About"));
         QCOMPARE(shown.lines.size(), 4);
         QVERIFY(shown.lines[0].startsWith("Made by ") && shown.lines[0].size() > 8);
-        QCOMPARE(shown.lines[1], QStringLiteral("Version 1.0"));
+        QCOMPARE(shown.lines[1], QStringLiteral("Version " SKITTERFALL_VERSION));
         QCOMPARE(shown.lines[2], QStringLiteral("August 26th, 2003"));
-        QVERIFY(!shown.lines[3].trimmed().isEmpty());
+        QCOMPARE(shown.lines[3], QStringLiteral("github.com/skitterfall/skitterfall"));
         QCOMPARE(shown.buttons, QStringList{"OK"});
     }
 

@@ -66,6 +66,43 @@ for data_home in relative-data -relative-data; do
     [ ! -e "$session/$data_home" ] || fail "the launcher made a play folder under $session/$data_home"
 done
 
+step upgrade
+# A release with new pictures: a copy the player left as the launcher made it
+# is replaced, one the player changed stays, a missing one is copied, and the
+# launcher says nothing about any of it.
+export HOME=$session/home-upgrade XDG_DATA_HOME=$session/upgrade
+folder=$XDG_DATA_HOME/skitterfall
+play_through_launcher "$folder"
+installed=$stage/usr/share/skitterfall
+cp "$SKITTERFALL_ASSETS/cloud.bmp" "$folder/fly.bmp"
+rm "$folder/explode.bmp"
+# New pictures of the same size: the last pixel's byte changed.
+for name in bug fly; do
+    printf '\001' | dd of="$installed/$name.bmp" bs=1 seek=$(($(stat -c %s "$installed/$name.bmp") - 1)) \
+        conv=notrunc status=none
+done
+cmp -s "$installed/bug.bmp" "$SKITTERFALL_ASSETS/bug.bmp" && fail "the new bug.bmp is the old one"
+play_through_launcher "$folder"
+cmp -s "$installed/bug.bmp" "$folder/bug.bmp" || fail "the unchanged bug.bmp was not replaced by the new one"
+cmp -s "$SKITTERFALL_ASSETS/cloud.bmp" "$folder/fly.bmp" || fail "the player's fly.bmp was replaced"
+cmp -s "$installed/explode.bmp" "$folder/explode.bmp" || fail "the missing explode.bmp was not copied"
+cmp -s "$installed/cloud.bmp" "$folder/cloud.bmp" || fail "cloud.bmp changed"
+! grep -q '^skitterfall:' "$game_log" || fail "the launcher said: $(cat "$game_log")"
+# The next release again: the copy replaced last time is replaced again.
+printf '\002' | dd of="$installed/bug.bmp" bs=1 seek=$(($(stat -c %s "$installed/bug.bmp") - 1)) conv=notrunc status=none
+play_through_launcher "$folder"
+cmp -s "$installed/bug.bmp" "$folder/bug.bmp" || fail "bug.bmp was not replaced at the second upgrade"
+cmp -s "$SKITTERFALL_ASSETS/cloud.bmp" "$folder/fly.bmp" || fail "the player's fly.bmp was replaced at the second upgrade"
+
+step hostile_record
+# A FIFO where the record is does not hold up the start.
+export HOME=$session/home-fifo XDG_DATA_HOME=$session/fifo
+folder=$XDG_DATA_HOME/skitterfall
+mkdir -p "$folder"
+mkfifo "$folder/.bitmaps.sha256"
+cp "$installed/bug.bmp" "$folder/"
+play_through_launcher "$folder"
+
 # Starts the launcher where it cannot make or stock the play folder: it
 # shows why in a message window, and fails once that is closed.
 #   launcher_gives_up WHY

@@ -8,7 +8,7 @@ source "$(dirname "$0")/session.sh"
 
 stage=$(stage_install)
 usr=$stage/usr
-id=io.github.skitterfall
+id=io.github.skitterfall.Skitterfall
 icon_sizes="16 22 24 32 48 64 128 256"
 
 step files
@@ -50,6 +50,16 @@ for size in $icon_sizes; do
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the $size px icon is not ${size}x$size"
 done
 
+step copyright
+# The copyright file quotes LICENSE whole, and names the metadata's licence.
+copyright=$usr/share/doc/skitterfall/copyright
+mit=$(awk -v RS= '/^License: MIT\n/' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
+[ "$mit" = "$(sed -n '/^Permission/,$p' "$SKITTERFALL_SOURCE/LICENSE")" ] || fail "the copyright file does not quote LICENSE"
+grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$SKITTERFALL_SOURCE/LICENSE")" "$copyright" \
+    || fail "the copyright file has another copyright line than LICENSE"
+grep -qx "License: $(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' \
+    "$usr/share/metainfo/$id.metainfo.xml")" "$copyright" || fail "the copyright file lacks the metadata's licence"
+
 step desktop_entry
 entry=$usr/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
@@ -59,7 +69,19 @@ grep -qx "Icon=$id" "$entry" || fail "the entry does not name the installed icon
 
 step metainfo
 metainfo=$usr/share/metainfo/$id.metainfo.xml
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metadata does not launch the installed entry"
+# Software centres cut a longer summary.
+summary=$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$metainfo")
+[ ${#summary} -le 35 ] || fail "the summary has ${#summary} characters: $summary"
+# Each screenshot is the repository's at the release's tag.
+images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[ "$(wc -l <<<"$images")" -ge 4 ] || fail "the metadata shows too few screenshots: $images"
+while IFS= read -r image; do
+    [[ $image == https://raw.githubusercontent.com/skitterfall/skitterfall/v$SKITTERFALL_VERSION/* ]] \
+        || fail "a screenshot not at the release's tag: $image"
+    file=$SKITTERFALL_SOURCE/${image#*/v"$SKITTERFALL_VERSION"/}
+    [ "$(identify -format %m "$file" 2>/dev/null)" = PNG ] || fail "the repository has no picture $file"
+done <<<"$images"
