@@ -56,9 +56,10 @@ update_lists() {
     lists_updated=true
 }
 
-# Whether the release has the package to install.
+# Whether the release has the package to install. grep reads to the end (no
+# -q): under pipefail, a writer cut off early would make the answer no.
 offered() {
-    apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [0-9]'
+    apt-cache policy "$1" 2>/dev/null | grep '^  Candidate: [0-9]' >/dev/null
 }
 
 # The test packages whose names carry a version: the development files of
@@ -66,9 +67,11 @@ offered() {
 # Debian 12, libweston-14-dev on 13), and the style checker where the
 # release has it.
 add_release_test_packages() {
-    offered weston || update_lists
+    # Package lists can be older than the release's last point release,
+    # which is where Debian 12 gained clang-format-19.
+    { offered weston && offered "$clang_format"; } || update_lists
     local weston_lib
-    weston_lib=$(apt-cache depends weston 2>/dev/null | grep -oE 'libweston-[0-9]+-0$' | head -n1)
+    weston_lib=$(apt-cache depends weston 2>/dev/null | grep -oE 'libweston-[0-9]+-0$' | sed -n 1p)
     if [ -n "$weston_lib" ]; then
         test_packages+=("${weston_lib%-0}-dev")
     else
@@ -85,7 +88,7 @@ install_missing() {
     local missing=()
     local p
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = 'install ok installed' ] || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing ${missing[*]} ..."
