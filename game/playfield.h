@@ -41,19 +41,6 @@ inline constexpr int TimeLabelHeight = 255;
 
 } // namespace playfield
 
-// The kind codes of the enemy slots (intBadType) and of the kinds CreateBug
-// and MoveBug are given (intBugType).
-namespace kind {
-inline constexpr int Free = 0; // also an exploding enemy
-inline constexpr int Bug = 1;
-inline constexpr int Fly = 2;
-inline constexpr int Cloud = 3;
-inline constexpr int DroppedBug = 4;
-inline constexpr int DroppedFly = 5;
-inline constexpr int Boss = 6; // and 7, 8: a boss at more damage; never stored
-inline constexpr int BossBomb = 9;
-} // namespace kind
-
 // A boss whose damage is above this has exploded. The damage starts at 1 and
 // each hit adds 0.1, so that is the thirtieth hit.
 inline constexpr Single BossExplodedAbove = 3.99f;

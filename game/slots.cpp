@@ -3,6 +3,8 @@
 
 #include "game/slots.h"
 
+#include "game/enemy_kinds.h"
+
 bool isFreeAndParked(const GameState& s, Integer slot)
 {
     return s.picBad[slot].Left > playfield::OffScreenLeft && s.intBadType[slot] == kind::Free;
