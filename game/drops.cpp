@@ -41,7 +41,7 @@ void Game::Cloud()
 // slot whatever the level.
 void Game::Boss()
 {
-    for (s.intPos = 0; s.intPos <= 10; s.intPos += 1) {
+    for (s.intPos = 0; s.intPos <= playfield::LastEnemySlot; s.intPos += 1) {
         rollChance();
         if (isFreeAndParked(s, s.intPos) && s.intChance < BombDropChance)
             drop(kind::Boss);

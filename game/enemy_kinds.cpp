@@ -17,25 +17,29 @@ using enum EnemyKind::Motion;
 
 constexpr int None = kind::Free;
 
-// A dropped bug or fly starts right under its cloud: the cloud's Top 400
-// plus its box's height. A cloud's step, 100 - level, is level x -1 + 100.
+constexpr Single Ground = playfield::GroundTop;
+constexpr Single CloudTop = 400;
+// A dropped bug or fly starts right under its cloud.
+constexpr Single UnderCloud = CloudTop + playfield::EnemyHeight;
+
+// A cloud's step, 100 - level, is level x -1 + 100.
 constexpr EnemyKind Kinds[] = {
     // clang-format off
-    // code            picture           place     motion  top   spawns dropped by   drops
+    // code            picture           place     motion  top         spawns dropped by   drops
     //     steps at levels 1, 2, 3, 4-6; from level 7: per level, base, on boss waves only
-    {kind::Bug,        bitmap::Bug,      EnemyBox, Walk,   2550, 1,     None,        nullptr,
+    {kind::Bug,        bitmap::Bug,      EnemyBox, Walk,   Ground,     1,     None,        nullptr,
         {200, 200, 250, 250}, 10, 200, false},
-    {kind::Fly,        bitmap::Fly,      EnemyBox, Flap,   2050, 2,     None,        nullptr,
+    {kind::Fly,        bitmap::Fly,      EnemyBox, Flap,   2050,       2,     None,        nullptr,
         {0, 250, 300, 300}, 12, 300, false},
-    {kind::Cloud,      bitmap::Cloud,    EnemyBox, Walk,   400,  4,     None,        &Game::Cloud,
+    {kind::Cloud,      bitmap::Cloud,    EnemyBox, Walk,   CloudTop,   4,     None,        &Game::Cloud,
         {0, 0, 0, 100}, -1, 100, false},
-    {kind::DroppedBug, bitmap::Bug,      EnemyBox, Fall,   700,  0,     kind::Cloud, nullptr,
+    {kind::DroppedBug, bitmap::Bug,      EnemyBox, Fall,   UnderCloud, 0,     kind::Cloud, nullptr,
         {0, 0, 0, 300}, 15, 300, false},
-    {kind::DroppedFly, bitmap::Fly,      EnemyBox, Sink,   700,  0,     kind::Cloud, nullptr,
+    {kind::DroppedFly, bitmap::Fly,      EnemyBox, Sink,   UnderCloud, 0,     kind::Cloud, nullptr,
         {0, 0, 0, 350}, 17, 350, false},
-    {kind::Boss,       bitmap::Boss1,    BossBox,  Wander, 1500, 0,     None,        &Game::Boss,
+    {kind::Boss,       bitmap::Boss1,    BossBox,  Wander, 1500,       0,     None,        &Game::Boss,
         {0, 0, 0, 0}, 10, 500, true},
-    {kind::BossBomb,   bitmap::BossBomb, EnemyBox, Fall,   0,    0,     kind::Boss,  nullptr,
+    {kind::BossBomb,   bitmap::BossBomb, EnemyBox, Fall,   0,          0,     kind::Boss,  nullptr,
         {0, 0, 0, 0}, 15, 350, true},
     // clang-format on
 };

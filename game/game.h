@@ -76,6 +76,9 @@ private:
 
 // The levels 10, 20, ... 100, whose waves are of bosses.
 bool isBossLevel(Integer level);
+// The last boss slot a boss level's wave fills, from slot 0: one boss for
+// every ten levels.
+Integer lastWaveBoss(Integer level);
 // The ticks a level lasts: level x 10 + 50, at most 150.
 Integer levelTime(Integer level);
 

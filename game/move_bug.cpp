@@ -7,14 +7,14 @@
 namespace {
 
 // Dropped bugs and bombs fall to the ground, then walk along it.
-constexpr Single GroundTop = 2550;
+using playfield::GroundTop;
 // Dropped flies sink to this height and fly on there.
 constexpr Single LowFlightTop = 2200;
 constexpr Single Wobble = 50;
 
 // The box a boss wanders in; the tests are made before the step and the step
 // is not limited, so a boss can pass these by nearly a step.
-constexpr Single BossMinLeft = 1420;
+using playfield::BossMinLeft;
 constexpr Single BossMaxLeft = 5500;
 constexpr Single BossMinTop = 300;
 constexpr Single BossMaxTop = 1900;

@@ -23,10 +23,20 @@ inline constexpr Single OffScreenLeft = 7800;
 
 inline constexpr int EnemySlots = 11;
 inline constexpr int BossSlots = 10;
+// The rules count through the enemy slots 0 to this, boss slots too: there
+// is no boss box of this number, so its statements fail.
+inline constexpr int LastEnemySlot = EnemySlots - 1;
 
 inline constexpr int EnemyWidth = 600;
 inline constexpr int EnemyHeight = 300;
 inline constexpr int BossSize = 450;
+
+// The Top of an enemy on the ground: bugs walk there, dropped bugs and bombs
+// land there.
+inline constexpr Single GroundTop = 2550;
+// No boss moves left of this on its own: it wanders left only while beyond
+// it, and a jolt stops there.
+inline constexpr Single BossMinLeft = 1420;
 
 inline constexpr int ManLeft = 120;
 inline constexpr int ManTop = 2280;

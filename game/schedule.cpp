@@ -19,7 +19,7 @@ constexpr int SpawnChance = 25;
 // The damage is a Single but the sum is a Double. After 5 hits the damage is
 // a little over 1.5, so the code rounds up to 7; a Single sum would be the
 // tie 6.5 exactly and round to the even 6.
-Integer bossMoveCode(Single damage) { return CInt(static_cast<double>(damage) + 5); }
+Integer bossMoveCode(Single damage) { return CInt(static_cast<double>(damage) + (kind::Boss - 1)); }
 
 void Game::rollChance() { s.intChance = CInt(Int(static_cast<double>(rt.random.Rnd()) * 100)); }
 
@@ -72,7 +72,7 @@ void Game::schedule()
 
     if (isBossLevel(L)) {
         // Nothing new enters a boss wave but what clouds and bosses drop.
-        for (s.intCount = 0; s.intCount <= 10; s.intCount += 1) {
+        for (s.intCount = 0; s.intCount <= playfield::LastEnemySlot; s.intCount += 1) {
             moveEnemy();
             run.run([&] {
                 if (s.sngBossHealth[s.intCount] > 0) {
