@@ -11,12 +11,15 @@ constexpr double DamageStep = 0.1;
 // A jolt throws the boss -500..+499 twips sideways, kept within these.
 constexpr int JoltRange = 1000;
 constexpr int JoltOffset = 500;
-constexpr Single JoltMinLeft = 1420;
+constexpr Single JoltMinLeft = playfield::BossMinLeft;
 constexpr Single JoltMaxLeft = 6000;
 
-// The damage at which the boss's pictures change, as Singles.
+// The damage at which the boss's pictures change, as Singles, and below
+// which each one is loaded.
 constexpr Single SecondPictureFrom = 1.99f;
+constexpr Single SecondPictureBelow = 3;
 constexpr Single ThirdPictureFrom = 2.99f;
+constexpr Single ThirdPictureBelow = 4;
 constexpr Single ExplodedAbove = BossExplodedAbove;
 
 } // namespace
@@ -44,9 +47,9 @@ void Game::picBoss_DragOver(Integer Index)
         box.Left = JoltMaxLeft;
 
     // Separate tests in this order: when two hold, the later picture stays.
-    if (damage > SecondPictureFrom && damage < 3)
+    if (damage > SecondPictureFrom && damage < SecondPictureBelow)
         box.Picture = rt.pictures.LoadPicture(bitmap::Boss2);
-    if (damage > ThirdPictureFrom && damage < 4)
+    if (damage > ThirdPictureFrom && damage < ThirdPictureBelow)
         box.Picture = rt.pictures.LoadPicture(bitmap::Boss3);
     if (damage > ExplodedAbove)
         box.Picture = rt.pictures.LoadPicture(bitmap::Explode);

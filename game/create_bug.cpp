@@ -19,32 +19,32 @@ constexpr int BossStartLeft = 3000;
 // exactly one draw, even for the kinds that then take their dropper's place.
 void Game::CreateBug(Integer intBugType, Integer intBugNumber)
 {
-    const int k = intBugType.value();
-    if (k == kind::Boss)
+    const EnemyKind* facts = enemyKind(intBugType.value());
+    const bool boss = facts && facts->place == EnemyKind::Place::BossBox;
+    if (boss)
         s.sngBossHealth[intBugNumber] = 1;
     else
         s.intBadType[intBugNumber] = intBugType;
 
     const double draw = rt.random.Rnd();
-    if (k == kind::Boss)
+    if (boss)
         s.picBoss[intBugNumber].Left = static_cast<Single>(Int(draw * StartSpread) + BossStartLeft);
     else
         s.picBad[intBugNumber].Left = static_cast<Single>(Int(draw * StartSpread) + EnemyStartLeft);
 
-    const EnemyKind* facts = enemyKind(k);
     if (!facts)
         return;
-    Box& box = k == kind::Boss ? s.picBoss[intBugNumber] : s.picBad[intBugNumber];
-    switch (facts->dropper) {
-    case EnemyKind::Dropper::None: box.Top = facts->top; break;
-    case EnemyKind::Dropper::Cloud:
-        box.Top = facts->top;
-        box.Left = s.picBad[s.intCount].Left;
-        break;
-    case EnemyKind::Dropper::Boss:
+    Box& box = boss ? s.picBoss[intBugNumber] : s.picBad[intBugNumber];
+    // A drop starts at its dropper: under a cloud at its own Top, at a boss
+    // at the boss's top-left corner.
+    const EnemyKind* dropper = enemyKind(facts->droppedBy);
+    if (dropper && dropper->place == EnemyKind::Place::BossBox) {
         box.Top = s.picBoss[s.intCount].Top;
         box.Left = s.picBoss[s.intCount].Left;
-        break;
+    } else {
+        box.Top = facts->top;
+        if (dropper)
+            box.Left = s.picBad[s.intCount].Left;
     }
     box.Picture = rt.pictures.LoadPicture(facts->picture);
 }

@@ -12,6 +12,19 @@ constexpr int BombDropChance = 3;
 
 } // namespace
 
+// One of the dropper's kinds into slot intPos. A choice among several kinds
+// takes a draw and is kept in intNewType; a single kind takes neither.
+void Game::drop(int dropper)
+{
+    const std::span<const int> kinds = droppedKinds(dropper);
+    if (kinds.size() == 1) {
+        CreateBug(kinds.front(), s.intPos);
+        return;
+    }
+    s.intNewType = drawKind(kinds);
+    CreateBug(s.intNewType, s.intPos);
+}
+
 // Runs after every move of the cloud in slot intCount, over the slots the
 // level spawns into.
 void Game::Cloud()
@@ -19,11 +32,8 @@ void Game::Cloud()
     const Integer last = lastSpawnSlot(s.intLevel);
     for (s.intPos = 0; s.intPos <= last; s.intPos += 1) {
         rollChance();
-        if (isFreeAndParked(s, s.intPos) && s.intChance < CloudDropChance) {
-            const double r = rt.random.Rnd();
-            s.intNewType = CInt(Int(r + r) + kind::DroppedBug);
-            CreateBug(s.intNewType, s.intPos);
-        }
+        if (isFreeAndParked(s, s.intPos) && s.intChance < CloudDropChance)
+            drop(kind::Cloud);
     }
 }
 
@@ -31,9 +41,9 @@ void Game::Cloud()
 // slot whatever the level.
 void Game::Boss()
 {
-    for (s.intPos = 0; s.intPos <= 10; s.intPos += 1) {
+    for (s.intPos = 0; s.intPos <= playfield::LastEnemySlot; s.intPos += 1) {
         rollChance();
         if (isFreeAndParked(s, s.intPos) && s.intChance < BombDropChance)
-            CreateBug(kind::BossBomb, s.intPos);
+            drop(kind::Boss);
     }
 }

@@ -10,7 +10,7 @@
 void Game::timExplode_Timer()
 {
     Integer bossTotal = 0;
-    for (s.intCount = 0; s.intCount <= 10; s.intCount += 1) {
+    for (s.intCount = 0; s.intCount <= playfield::LastEnemySlot; s.intCount += 1) {
         resumeNext([&] {
             Box& enemy = s.picBad[s.intCount];
             if (enemy.Left < playfield::OffScreenLeft && s.intBadType[s.intCount] == kind::Free)

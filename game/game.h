@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "game/enemy_kinds.h"
 #include "game/game_state.h"
 #include "runtime/integer.h"
 #include "runtime/on_error.h"
@@ -61,6 +63,10 @@ private:
     void createBosses(Integer last);
     // A percentile roll, stored in intChance.
     void rollChance();
+    // One of the kinds, by one draw.
+    Integer drawKind(std::span<const int> kinds);
+    // What the enemy of kind dropper drops into slot intPos.
+    void drop(int dropper);
     void randomizeFromClock();
 
     Services rt;
@@ -70,6 +76,9 @@ private:
 
 // The levels 10, 20, ... 100, whose waves are of bosses.
 bool isBossLevel(Integer level);
+// The last boss slot a boss level's wave fills, from slot 0: one boss for
+// every ten levels.
+Integer lastWaveBoss(Integer level);
 // The ticks a level lasts: level x 10 + 50, at most 150.
 Integer levelTime(Integer level);
 

@@ -33,6 +33,11 @@ struct Box {
 using EnemyBoxes = CheckedArray<Box, playfield::EnemySlots>;
 using BossBoxes = CheckedArray<Box, playfield::BossSlots>;
 
+// The high-score table's entries, best first; a result enters in place of
+// the last, the weakest.
+inline constexpr int ScoreEntries = 5;
+inline constexpr int LastScoreEntry = ScoreEntries - 1;
+
 // The picture box's drag modes.
 namespace dragmode {
 inline constexpr int Manual = 0;
@@ -48,9 +53,10 @@ struct GameState {
 
     Integer intLevel;
     Integer intTime;
-    CheckedArray<Integer, 11> intBadType;
-    // Eleven entries for ten boss slots: entry 10 belongs to no boss.
-    CheckedArray<Single, 11> sngBossHealth;
+    CheckedArray<Integer, playfield::EnemySlots> intBadType;
+    // An entry for each enemy slot, one more than the boss slots: the last
+    // belongs to no boss.
+    CheckedArray<Single, playfield::EnemySlots> sngBossHealth;
 
     // Shared loop counters: each loop leaves its exit value for the next
     // user, and CreateBug reads intCount as the slot of the dropping enemy.
@@ -63,9 +69,9 @@ struct GameState {
     Integer intNewType;
 
     std::string strFile;
-    CheckedArray<std::string, 5> strScoreName;
-    CheckedArray<Integer, 5> intScoreLevel;
-    CheckedArray<Integer, 5> intScoreTime;
+    CheckedArray<std::string, ScoreEntries> strScoreName;
+    CheckedArray<Integer, ScoreEntries> intScoreLevel;
+    CheckedArray<Integer, ScoreEntries> intScoreTime;
 
     EnemyBoxes picBad;
     BossBoxes picBoss;

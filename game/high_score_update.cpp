@@ -22,18 +22,18 @@ bool ranksAbove(const GameState& s, Integer a, Integer b)
 // dialog closed with its close box leaves the old name there.
 void enterResult(GameState& s, Services& rt)
 {
-    s.intScoreLevel[4] = s.intLevel;
-    s.intScoreTime[4] = s.intTime;
+    s.intScoreLevel[LastScoreEntry] = s.intLevel;
+    s.intScoreTime[LastScoreEntry] = s.intTime;
     if (auto name = rt.forms.ShowName())
-        s.strScoreName[4] = std::move(*name);
+        s.strScoreName[LastScoreEntry] = std::move(*name);
 }
 
 // Not a stable sort, and tied entries can change places at every loss: the
 // saved tables depend on exactly these loops.
 void sortTable(GameState& s)
 {
-    for (s.intTotal = 0; s.intTotal <= 4; s.intTotal += 1)
-        for (s.intPos = 0; s.intPos <= 4; s.intPos += 1)
+    for (s.intTotal = 0; s.intTotal <= LastScoreEntry; s.intTotal += 1)
+        for (s.intPos = 0; s.intPos <= LastScoreEntry; s.intPos += 1)
             if (ranksAbove(s, s.intTotal, s.intPos)) {
                 std::swap(s.strScoreName[s.intTotal], s.strScoreName[s.intPos]);
                 std::swap(s.intScoreLevel[s.intTotal], s.intScoreLevel[s.intPos]);
@@ -48,11 +48,11 @@ void HighScoreUpdate(GameState& s, Services& rt)
     // The two tests admit exactly the results that rank above entry 4; the
     // second fails when the first has fired, so at most one name is asked.
     resumeNext([&] {
-        if (s.intScoreLevel[4] < s.intLevel)
+        if (s.intScoreLevel[LastScoreEntry] < s.intLevel)
             enterResult(s, rt);
     });
     resumeNext([&] {
-        if (s.intTime < s.intScoreTime[4] && s.intScoreLevel[4] == s.intLevel)
+        if (s.intTime < s.intScoreTime[LastScoreEntry] && s.intScoreLevel[LastScoreEntry] == s.intLevel)
             enterResult(s, rt);
     });
     resumeNext([&] { sortTable(s); });

@@ -30,10 +30,10 @@ void Game::timCheat_Timer()
     // Boss slots are not cleared: bosses left from before stay, and the new
     // wave is over only when they are gone too.
     if (isBossLevel(s.intLevel))
-        createBosses(CInt(s.intLevel.value() / 10.0 - 1));
+        createBosses(lastWaveBoss(s.intLevel));
     s.intTime = levelTime(s.intLevel);
     s.intFlap = 0;
-    for (s.intCount = 0; s.intCount <= 10; s.intCount += 1) {
+    for (s.intCount = 0; s.intCount <= playfield::LastEnemySlot; s.intCount += 1) {
         s.intBadType[s.intCount] = kind::Free;
         s.picBad[s.intCount].Left = playfield::ParkedLeft;
     }

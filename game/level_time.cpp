@@ -2,12 +2,22 @@
 // SPDX-License-Identifier: MIT
 
 #include "game/game.h"
+#include "runtime/conversions.h"
+
+namespace {
+
+constexpr int BossLevelEvery = 10;
+constexpr int LastBossLevel = 100;
+
+} // namespace
 
 bool isBossLevel(Integer level)
 {
     const int l = level.value();
-    return l >= 10 && l <= 100 && l % 10 == 0;
+    return l >= BossLevelEvery && l <= LastBossLevel && l % BossLevelEvery == 0;
 }
+
+Integer lastWaveBoss(Integer level) { return CInt(level.value() / static_cast<double>(BossLevelEvery) - 1); }
 
 Integer levelTime(Integer level)
 {

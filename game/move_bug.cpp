@@ -7,14 +7,14 @@
 namespace {
 
 // Dropped bugs and bombs fall to the ground, then walk along it.
-constexpr Single GroundTop = 2550;
+using playfield::GroundTop;
 // Dropped flies sink to this height and fly on there.
 constexpr Single LowFlightTop = 2200;
 constexpr Single Wobble = 50;
 
 // The box a boss wanders in; the tests are made before the step and the step
 // is not limited, so a boss can pass these by nearly a step.
-constexpr Single BossMinLeft = 1420;
+using playfield::BossMinLeft;
 constexpr Single BossMaxLeft = 5500;
 constexpr Single BossMinTop = 300;
 constexpr Single BossMaxTop = 1900;
@@ -35,18 +35,18 @@ void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber
 {
     randomizeFromClock();
     const auto speed = static_cast<Single>(intBugSpeed.value());
+    const EnemyKind* k = movingKind(intBugType.value());
+    if (!k)
+        return;
+    // A wandering boss draws its direction first, before its box is found:
+    // a slot with no box fails after the draw.
+    if (k->motion == EnemyKind::Motion::Wander)
+        rollChance();
+    Box& box = k->place == EnemyKind::Place::BossBox ? s.picBoss[intBugNumber] : s.picBad[intBugNumber];
 
-    switch (intBugType.value()) {
-    case kind::Bug:
-    case kind::Cloud: {
-        Box& box = s.picBad[intBugNumber];
-        box.Left = box.Left - speed;
-        if (intBugType == kind::Cloud)
-            Cloud();
-        break;
-    }
-    case kind::Fly: {
-        Box& box = s.picBad[intBugNumber];
+    switch (k->motion) {
+    case EnemyKind::Motion::Walk: box.Left = box.Left - speed; break;
+    case EnemyKind::Motion::Flap:
         box.Left = box.Left - speed;
         // One phase for all flies: each fly move advances it.
         s.intFlap += 1;
@@ -57,29 +57,19 @@ void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber
         if (s.intFlap > 4)
             box.Top = box.Top + Wobble;
         break;
-    }
-    case kind::DroppedBug:
-    case kind::BossBomb: {
-        Box& box = s.picBad[intBugNumber];
+    case EnemyKind::Motion::Fall:
         if (box.Top > GroundTop - 1)
             box.Left = box.Left - speed;
         sinkTowards(box, GroundTop, speed);
         break;
-    }
-    case kind::DroppedFly: {
-        Box& box = s.picBad[intBugNumber];
+    case EnemyKind::Motion::Sink:
         box.Left = box.Left - speed;
         sinkTowards(box, LowFlightTop, speed);
         break;
-    }
-    case kind::Boss:
-    case kind::Boss + 1:
-    case kind::Boss + 2: {
-        // One roll picks the direction; a direction whose limit is passed
+    case EnemyKind::Motion::Wander: {
+        // The roll picks the direction; a direction whose limit is passed
         // leaves the boss standing for this call.
-        rollChance();
         const int chance = s.intChance.value();
-        Box& box = s.picBoss[intBugNumber];
         auto stepSize = [&] { return static_cast<Single>(Int(static_cast<double>(speed) * rt.random.Rnd())); };
         if (box.Left > BossMinLeft && chance <= 24)
             box.Left = box.Left - stepSize();
@@ -89,9 +79,9 @@ void Game::MoveBug(Integer intBugType, Integer intBugSpeed, Integer intBugNumber
             box.Top = box.Top - stepSize();
         if (box.Top < BossMaxTop && chance >= 75)
             box.Top = box.Top + stepSize();
-        Boss();
         break;
     }
-    default: break;
     }
+    if (k->drops)
+        (this->*k->drops)();
 }

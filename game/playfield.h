@@ -23,10 +23,20 @@ inline constexpr Single OffScreenLeft = 7800;
 
 inline constexpr int EnemySlots = 11;
 inline constexpr int BossSlots = 10;
+// The rules count through the enemy slots 0 to this, boss slots too: there
+// is no boss box of this number, so its statements fail.
+inline constexpr int LastEnemySlot = EnemySlots - 1;
 
 inline constexpr int EnemyWidth = 600;
 inline constexpr int EnemyHeight = 300;
 inline constexpr int BossSize = 450;
+
+// The Top of an enemy on the ground: bugs walk there, dropped bugs and bombs
+// land there.
+inline constexpr Single GroundTop = 2550;
+// No boss moves left of this on its own: it wanders left only while beyond
+// it, and a jolt stops there.
+inline constexpr Single BossMinLeft = 1420;
 
 inline constexpr int ManLeft = 120;
 inline constexpr int ManTop = 2280;
@@ -40,19 +50,6 @@ inline constexpr int TimeLabelWidth = 1215;
 inline constexpr int TimeLabelHeight = 255;
 
 } // namespace playfield
-
-// The kind codes of the enemy slots (intBadType) and of the kinds CreateBug
-// and MoveBug are given (intBugType).
-namespace kind {
-inline constexpr int Free = 0; // also an exploding enemy
-inline constexpr int Bug = 1;
-inline constexpr int Fly = 2;
-inline constexpr int Cloud = 3;
-inline constexpr int DroppedBug = 4;
-inline constexpr int DroppedFly = 5;
-inline constexpr int Boss = 6; // and 7, 8: a boss at more damage; never stored
-inline constexpr int BossBomb = 9;
-} // namespace kind
 
 // A boss whose damage is above this has exploded. The damage starts at 1 and
 // each hit adds 0.1, so that is the thirtieth hit.

@@ -13,7 +13,7 @@ void Game::Load()
     s.intTime = levelTime(1);
     // From here on errors are ignored.
     resumeNext([&] { s.intFlap = 0; });
-    for (s.intCount = 0; s.intCount <= 10; s.intCount += 1) {
+    for (s.intCount = 0; s.intCount <= playfield::LastEnemySlot; s.intCount += 1) {
         resumeNext([&] { s.intBadType[s.intCount] = kind::Free; });
         resumeNext([&] { s.sngBossHealth[s.intCount] = 0; });
         resumeNext([&] { s.picBad[s.intCount].Left = playfield::ParkedLeft; });

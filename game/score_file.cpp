@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int Records = 5;
 // A record with the longest name: three UTF-8 bytes per UTF-16 unit at most,
 // two quotes, two commas and two numbers of up to six characters.
 constexpr int LongestRecord = 3 * LongestScoreName + 2 + 2 + 2 * 6;
@@ -114,8 +113,8 @@ std::string recordLine(const GameState& s, Integer i)
 
 void ReadScoreTable(GameState& s, TextFiles& files)
 {
-    const auto lines = files.ReadLines(s.strFile, Records, LongestLine, LongestFile);
-    for (s.intCount = 0; s.intCount <= 4; s.intCount += 1) {
+    const auto lines = files.ReadLines(s.strFile, ScoreEntries, LongestLine, LongestFile);
+    for (s.intCount = 0; s.intCount <= LastScoreEntry; s.intCount += 1) {
         const auto i = static_cast<std::size_t>(s.intCount.value());
         if (!lines || i >= lines->size())
             continue;
@@ -133,7 +132,7 @@ void ReadScoreTable(GameState& s, TextFiles& files)
 bool WriteScoreTable(GameState& s, TextFiles& files)
 {
     std::string text;
-    for (s.intPos = 0; s.intPos <= 4; s.intPos += 1)
+    for (s.intPos = 0; s.intPos <= LastScoreEntry; s.intPos += 1)
         text += recordLine(s, s.intPos);
     return files.Write(s.strFile, text);
 }
@@ -141,7 +140,7 @@ bool WriteScoreTable(GameState& s, TextFiles& files)
 void EraseScoreTable(GameState& s, TextFiles& files)
 {
     std::string text;
-    for (s.intCount = 0; s.intCount <= 4; s.intCount += 1) {
+    for (s.intCount = 0; s.intCount <= LastScoreEntry; s.intCount += 1) {
         s.strScoreName[s.intCount] = "";
         s.intScoreLevel[s.intCount] = 0;
         s.intScoreTime[s.intCount] = 0;

@@ -3,9 +3,11 @@
 
 #include "game/slots.h"
 
+#include "game/enemy_kinds.h"
+
 bool isFreeAndParked(const GameState& s, Integer slot)
 {
     return s.picBad[slot].Left > playfield::OffScreenLeft && s.intBadType[slot] == kind::Free;
 }
 
-Integer lastSpawnSlot(Integer level) { return level > 6 ? Integer(10) : (level - 1) * 2; }
+Integer lastSpawnSlot(Integer level) { return level > 6 ? Integer(playfield::LastEnemySlot) : (level - 1) * 2; }

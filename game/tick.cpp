@@ -27,14 +27,14 @@ void Game::timGame_Timer()
     if (s.intTime < 1) {
         s.intLevel += 1;
         if (isBossLevel(s.intLevel))
-            createBosses(CInt(s.intLevel.value() / 10.0 - 1));
+            createBosses(lastWaveBoss(s.intLevel));
         s.intTime = levelTime(s.intLevel);
         rt.forms.MsgBox("Welcome to level " + Str(s.intLevel), "Congrats!");
     }
 
     // The reset inside the loss leaves intCount at 5, so the test goes on
     // with slot 6; those slots are parked by then and cannot lose again.
-    for (s.intCount = 0; s.intCount <= 10; s.intCount += 1) {
+    for (s.intCount = 0; s.intCount <= playfield::LastEnemySlot; s.intCount += 1) {
         if (s.picBad[s.intCount].Left < playfield::ManReach) {
             rt.forms.MsgBox("An enemy got you! Game over.", "YOU LOSE!!!");
             tickErrors.begin();

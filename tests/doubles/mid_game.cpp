@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/bitmaps.h"
+#include "game/enemy_kinds.h"
 #include "game/playfield.h"
 
 void midGame(GameState& s)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/bitmaps.h"
+#include "game/enemy_kinds.h"
 #include "soak_failure.h"
 
 namespace {
@@ -15,17 +16,12 @@ std::string slot(const char* what, int i) { return std::string(what) + "(" + std
 
 bool whole(Single x) { return std::isfinite(x) && std::floor(x) == x; }
 
+// The picture of a kind that an enemy slot can hold; nullptr for a code that
+// is no such kind.
 const char* pictureOfKind(int k)
 {
-    switch (k) {
-    case 1:
-    case 4: return bitmap::Bug;
-    case 2:
-    case 5: return bitmap::Fly;
-    case 3: return bitmap::Cloud;
-    case 9: return bitmap::BossBomb;
-    }
-    return nullptr;
+    const EnemyKind* facts = enemyKind(k);
+    return facts && facts->place == EnemyKind::Place::EnemyBox ? facts->picture : nullptr;
 }
 
 // The picture a boss shows follows from its damage alone: only hits change
@@ -58,13 +54,13 @@ void expectEnemy(const GameState& s, int i)
     SOAK_EXPECT(box.Picture.file == picture && box.Picture.data,
         slot("picBad", i) + " of kind " + std::to_string(k) + " shows \"" + box.Picture.file + "\"");
     // Bugs walk on the ground and clouds along the top; drops only fall.
-    if (k == 1)
+    if (k == kind::Bug)
         SOAK_EXPECT(box.Top == 2550, slot("bug", i) + " left the ground: Top " + std::to_string(box.Top));
-    if (k == 3)
+    if (k == kind::Cloud)
         SOAK_EXPECT(box.Top == 400, slot("cloud", i) + " left its height: Top " + std::to_string(box.Top));
-    if (k == 4)
+    if (k == kind::DroppedBug)
         SOAK_EXPECT(box.Top >= 700 && box.Top <= 2550, slot("dropped bug", i) + " at Top " + std::to_string(box.Top));
-    if (k == 5)
+    if (k == kind::DroppedFly)
         SOAK_EXPECT(box.Top >= 700 && box.Top <= 2200, slot("dropped fly", i) + " at Top " + std::to_string(box.Top));
 }
 

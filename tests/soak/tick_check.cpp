@@ -33,15 +33,16 @@ int lastSlotLookedAt(int level)
     return 10;
 }
 
+// A kind enters an enemy slot by the spawn draw, which boss waves do not
+// make, or as the drop of an enemy that moves at the level.
 bool canEnter(int level, int k)
 {
-    if (isBossLevel(level))
-        return k == 4 || k == 5 || k == 9;
-    if (level == 1)
-        return k == 1;
-    if (level <= 3)
-        return k == 1 || k == 2;
-    return k >= 1 && k <= 5;
+    const EnemyKind* facts = enemyKind(k);
+    if (!facts || facts->place != EnemyKind::Place::EnemyBox)
+        return false;
+    if (facts->droppedBy != kind::Free)
+        return enemyStep(facts->droppedBy, level).has_value();
+    return !isBossLevel(level) && facts->spawnsFrom > 0 && level >= facts->spawnsFrom;
 }
 
 void expectRestart(const GameState& after)
@@ -58,7 +59,8 @@ void expectRestart(const GameState& after)
     // Level 1's first spawn roll comes in the tick of the loss.
     const Box& first = after.picBad[0];
     const bool parked = after.intBadType[0] == 0 && first.Left == 8000;
-    const bool newBug = after.intBadType[0] == 1 && first.Left >= 4800 && first.Left <= 7299 && first.Top == 2550;
+    const bool newBug
+        = after.intBadType[0] == kind::Bug && first.Left >= 4800 && first.Left <= 7299 && first.Top == 2550;
     SOAK_EXPECT(parked || newBug,
         "slot 0 after the restart holds kind " + std::to_string(after.intBadType[0].value()) + " at Left "
             + std::to_string(first.Left));
