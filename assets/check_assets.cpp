@@ -111,11 +111,11 @@ void checkBitmap(const Expected& e, const QString& path)
         fail(n + QStringLiteral(": compressed"));
     if (qint32(le(b, 18, 4)) != e.width || qAbs(qint32(le(b, 22, 4))) != e.height)
         fail(QStringLiteral("%1: header says %2x%3, expected %4x%5")
-                 .arg(n)
-                 .arg(qint32(le(b, 18, 4)))
-                 .arg(qint32(le(b, 22, 4)))
-                 .arg(e.width)
-                 .arg(e.height));
+                .arg(n)
+                .arg(qint32(le(b, 18, 4)))
+                .arg(qint32(le(b, 22, 4)))
+                .arg(e.width)
+                .arg(e.height));
     // Rows are padded to four bytes.
     const qint64 rowBytes = (e.width * 3 + 3) / 4 * 4;
     if (b.size() < qint64(le(b, 10, 4)) + rowBytes * e.height)
@@ -133,10 +133,10 @@ void checkBitmap(const Expected& e, const QString& path)
     for (const QPoint p : {QPoint(0, 0), QPoint(r, 0), QPoint(0, bottom), QPoint(r, bottom)})
         if ((img.pixel(p) & 0xffffff) != (e.background & 0xffffff))
             fail(QStringLiteral("%1: pixel (%2,%3) is %4, not the box colour %5")
-                     .arg(n)
-                     .arg(p.x())
-                     .arg(p.y())
-                     .arg(QColor(img.pixel(p)).name(), QColor(e.background).name()));
+                    .arg(n)
+                    .arg(p.x())
+                    .arg(p.y())
+                    .arg(QColor(img.pixel(p)).name(), QColor(e.background).name()));
     checkDrawn(n, img, e.background);
 }
 
@@ -161,16 +161,16 @@ void checkPng(const QString& path, int width, int height)
     }
     if (be32(b, 16) != quint32(width) || be32(b, 20) != quint32(height))
         fail(QStringLiteral("%1: %2x%3, expected %4x%5")
-                 .arg(path)
-                 .arg(be32(b, 16))
-                 .arg(be32(b, 20))
-                 .arg(width)
-                 .arg(height));
+                .arg(path)
+                .arg(be32(b, 16))
+                .arg(be32(b, 20))
+                .arg(width)
+                .arg(height));
     if (quint8(b.at(24)) != 8 || quint8(b.at(25)) != 2)
         fail(QStringLiteral("%1: bit depth %2 colour type %3, expected 8-bit RGB")
-                 .arg(path)
-                 .arg(quint8(b.at(24)))
-                 .arg(quint8(b.at(25))));
+                .arg(path)
+                .arg(quint8(b.at(24)))
+                .arg(quint8(b.at(25))));
     const QImage img(path);
     if (img.isNull() || img.width() != width || img.height() != height)
         fail(path + QStringLiteral(": does not decode at its size"));

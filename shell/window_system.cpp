@@ -25,7 +25,7 @@ bool hasWaylandSocket()
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime == nullptr || *runtime != '/')
         return false;
-    struct stat info { };
+    struct stat info{};
     return ::stat((std::string(runtime) + "/wayland-0").c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 

@@ -124,8 +124,8 @@ private slots:
                 const std::string expected = printfStr(signed_);
                 if (Str(signed_) != expected)
                     QFAIL(qPrintable(QStringLiteral("%1: Str gives \"%2\", printf \"%3\"")
-                                         .arg(signed_, 0, 'g', 17)
-                                         .arg(q(Str(signed_)), q(expected))));
+                            .arg(signed_, 0, 'g', 17)
+                            .arg(q(Str(signed_)), q(expected))));
             }
         }
     }

@@ -33,10 +33,10 @@ private slots:
             for (int x = 0; x < bar.width(); ++x)
                 QVERIFY2(bar.pixel(x, y) != background,
                     qPrintable(QStringLiteral("a gap in the line at (%1,%2) of the %3 x %4 bar")
-                                   .arg(x)
-                                   .arg(y)
-                                   .arg(bar.width())
-                                   .arg(bar.height())));
+                            .arg(x)
+                            .arg(y)
+                            .arg(bar.width())
+                            .arg(bar.height())));
         }
         QVERIFY2(lineRows > 0, "no line at the foot of the menu bar's right end");
     }

@@ -155,10 +155,10 @@ private slots:
             for (int x = Border; x < shown.width(); ++x)
                 if (shown.pixel(x, y) != picture.pixel(x - Border, y - Border))
                     QFAIL(qPrintable(QStringLiteral("(%1,%2) shows %3, not the picture's %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(QColor(shown.pixel(x, y)).name(),
-                                             QColor(picture.pixel(x - Border, y - Border)).name())));
+                            .arg(x)
+                            .arg(y)
+                            .arg(QColor(shown.pixel(x, y)).name(),
+                                QColor(picture.pixel(x - Border, y - Border)).name())));
         // The border: two rows along the top, two columns down the left.
         const QRgb background = qRgb(255, 255, 255);
         for (int i = 0; i < Border; ++i) {

@@ -58,8 +58,8 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, QWi
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         iconLabel_ = new QLabel(this);
         iconLabel_->setPixmap(style()
-                                  ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                                  .pixmap(QSize(size, size), devicePixelRatio()));
+                ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                .pixmap(QSize(size, size), devicePixelRatio()));
         grid->addWidget(iconLabel_, 0, 0, Qt::AlignTop);
         textColumn = 1;
     }

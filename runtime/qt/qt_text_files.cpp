@@ -96,11 +96,11 @@ std::optional<Place> savedPlace(const std::string& file)
     std::optional<Place> place = placeOf(AT_FDCWD, file);
     // No more links than the system itself follows.
     for (int depth = 0; place; ++depth) {
-        struct stat link { };
+        struct stat link{};
         if (::fstatat(place->folder.get(), place->name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISLNK(link.st_mode))
             return place;
-        struct stat folder { };
+        struct stat folder{};
         if (depth == 40 || ::fstat(place->folder.get(), &folder) != 0
             || (link.st_uid != ::geteuid() && link.st_uid != folder.st_uid))
             return std::nullopt;
@@ -145,7 +145,7 @@ Target targetAt(const Place& place, struct stat& info)
 // most is ever there. Anything else by that name is not the game's and stays.
 bool clearWorkFile(const Place& place, const std::string& work)
 {
-    struct stat info { };
+    struct stat info{};
     if (::fstatat(place.folder.get(), work.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     return S_ISREG(info.st_mode) && ::unlinkat(place.folder.get(), work.c_str(), 0) == 0;
@@ -198,7 +198,7 @@ Replaced replace(const Place& place, Target target, const struct stat& old, cons
         && (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, content)
         && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    struct stat now { };
+    struct stat now{};
     if (written && closed && targetAt(place, now) != Target::Other) {
         if (::renameat(place.folder.get(), work.c_str(), place.folder.get(), place.name.c_str()) == 0)
             return Replaced::Yes;
@@ -219,7 +219,7 @@ bool writeInPlace(const Place& place, const std::string& content)
         = ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info { };
+    struct stat info{};
     const bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writeAll(fd, content)
         && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
@@ -232,7 +232,7 @@ bool QtTextFiles::Write(const std::string& file, const std::string& content)
     const std::optional<Place> place = savedPlace(file);
     if (!place || !lockFolder(place->folder.get()))
         return false;
-    struct stat old { };
+    struct stat old{};
     const Target target = targetAt(*place, old);
     if (target == Target::Other)
         return false;

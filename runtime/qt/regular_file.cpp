@@ -18,7 +18,7 @@ RegularFile::RegularFile(const std::string& name)
         missing_ = errno == ENOENT;
         return;
     }
-    struct stat info { };
+    struct stat info{};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return;

@@ -58,7 +58,7 @@ bool makeSocket(const QString& path, QString& why)
 
 QString whatIsAt(const QString& path)
 {
-    struct stat info { };
+    struct stat info{};
     if (lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QStringLiteral("nothing");
     if (S_ISLNK(info.st_mode))

@@ -53,8 +53,8 @@ void runInChild(int seconds, const std::function<void()>& part, const std::funct
         QFAIL(qPrintable(QStringLiteral("the child's part did not end within %1 s").arg(seconds)));
     QVERIFY2(WIFEXITED(status),
         qPrintable(QStringLiteral("the child's part ended by signal %1 (%2)")
-                       .arg(WTERMSIG(status))
-                       .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))))));
+                .arg(WTERMSIG(status))
+                .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))))));
     QVERIFY2(WEXITSTATUS(status) == 0, "the child's part failed (see above)");
 }
 
