@@ -17,8 +17,8 @@
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
 #include "shell/frm_game.h"
+#include "shell/game_windows.h"
 #include "shell/playfield_view.h"
-#include "shell/qt_forms.h"
 
 namespace {
 
@@ -41,14 +41,13 @@ struct ShownGame {
     QtPictures pictures;
     Generator random;
     SystemClock clock;
-    QtForms forms{files};
-    Game game{Services{forms, pictures, files, random, clock}};
-    FrmGame window{game};
+    GameWindows windows{files, pictures, random, clock};
+    Game& game = windows.game;
+    FrmGame& window = windows.window;
     PaintCounter counter;
 
     ShownGame()
     {
-        forms.attach(game, window);
         game.s.strFile = "Scores.dat";
         window.run([this] { game.Load(); });
         game.s.timGame.Enabled = false;

@@ -8,9 +8,9 @@
 
 #include "game/enemy_kinds.h"
 #include "game/game_state.h"
+#include "game/services.h"
 #include "runtime/integer.h"
 #include "runtime/on_error.h"
-#include "runtime/services.h"
 
 // The game's rules: the handlers of the main window and its timers, and the
 // procedures they share. The windows call the handlers and show the state;
@@ -47,6 +47,8 @@ public:
     // read as a number, so the dialog can stay open for a correction.
     void frmCheat_Load();
     bool frmCheat_cmdOK_Click(const std::string& text);
+    // Both, as the dialog is opened with them.
+    LevelSelectHandlers levelSelect();
 
     // Places a new enemy of a kind in a slot.
     void CreateBug(Integer intBugType, Integer intBugNumber);

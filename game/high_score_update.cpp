@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/score_file.h"
+#include "game/score_window.h"
 #include "runtime/on_error.h"
 
 namespace {
@@ -57,5 +58,5 @@ void HighScoreUpdate(GameState& s, Services& rt)
     });
     resumeNext([&] { sortTable(s); });
     resumeNext([&] { WriteScoreTable(s, rt.files); });
-    resumeNext([&] { rt.forms.ShowScores(); });
+    resumeNext([&] { rt.forms.ShowScores(scoreWindow(s, rt.files)); });
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "runtime/services.h"
+#include "game/services.h"
 
 // After a lost game: enters the result intLevel/intTime when it ranks above
 // the weakest entry (asking for a name), sorts the table, writes the file and

@@ -20,6 +20,11 @@ bool Game::frmCheat_cmdOK_Click(const std::string& text)
     return true;
 }
 
+LevelSelectHandlers Game::levelSelect()
+{
+    return {[this] { frmCheat_Load(); }, [this](const std::string& text) { return frmCheat_cmdOK_Click(text); }};
+}
+
 void Game::timCheat_Timer()
 {
     s.timCheat.Enabled = false;

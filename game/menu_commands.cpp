@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "game/game.h"
+#include "game/score_window.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char* const AboutText = "Made by the Skitterfall developers\r\n"
 } // namespace
 
 // The game goes on behind the score window.
-void Game::mnuFileView_Click() { rt.forms.ShowScores(); }
+void Game::mnuFileView_Click() { rt.forms.ShowScores(scoreWindow(s, rt.files)); }
 
 void Game::mnuFileExit_Click() { rt.forms.End(); }
 
@@ -45,4 +46,4 @@ void Game::mnuHelpHelp_Click() { rt.forms.MsgBox(HelpText, "Help"); }
 
 void Game::mnuHelpAbout_Click() { rt.forms.MsgBox(AboutText, "About"); }
 
-void Game::mnuHelpCheat_Click() { rt.forms.ShowCheat(); }
+void Game::mnuHelpCheat_Click() { rt.forms.ShowCheat(levelSelect()); }

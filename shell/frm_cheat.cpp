@@ -11,7 +11,6 @@
 
 #include <utility>
 
-#include "game/game.h"
 #include "runtime/qt/form_style.h"
 
 namespace {
@@ -20,8 +19,8 @@ constexpr int ClientHeight = 735;
 const QColor InfoBackground(0xE0, 0xE0, 0xE0);
 } // namespace
 
-FrmCheat::FrmCheat(Game& game, QWidget* parent, HandlerRunner run)
-    : FormDialog(parent, ClientWidth, ClientHeight, false), game_(game),
+FrmCheat::FrmCheat(LevelSelectHandlers handlers, QWidget* parent, HandlerRunner run)
+    : FormDialog(parent, ClientWidth, ClientHeight, false), handlers_(std::move(handlers)),
       run_(run ? std::move(run) : endingWithErrorBox(this)),
       lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this)), txtCheat(new QLineEdit(this)),
       cmdOK(new QPushButton(QStringLiteral("OK"), this))
@@ -48,10 +47,10 @@ FrmCheat::FrmCheat(Game& game, QWidget* parent, HandlerRunner run)
     txtCheat->setFocus();
 }
 
-void FrmCheat::showModal(Game& game, QWidget* parent, HandlerRunner run)
+void FrmCheat::showModal(LevelSelectHandlers handlers, QWidget* parent, HandlerRunner run)
 {
-    FrmCheat dialog(game, parent, std::move(run));
-    game.frmCheat_Load();
+    FrmCheat dialog(std::move(handlers), parent, std::move(run));
+    dialog.handlers_.load();
     centreOnScreen(&dialog);
     dialog.exec();
 }
@@ -59,7 +58,7 @@ void FrmCheat::showModal(Game& game, QWidget* parent, HandlerRunner run)
 // Text that is no number is refused; it stays selected for the correction.
 void FrmCheat::cmdOK_Click()
 {
-    if (game_.frmCheat_cmdOK_Click(txtCheat->text().toStdString())) {
+    if (handlers_.ok(txtCheat->text().toStdString())) {
         accept();
         return;
     }

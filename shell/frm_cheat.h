@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "game/game_forms.h"
 #include "runtime/qt/form_dialog.h"
 #include "shell/error_box.h"
 
-class Game;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,16 +21,16 @@ public:
     // Opens the dialog modally over parent and returns once it has closed.
     // OK runs through run; by default an exception ends the program through
     // the error box over the dialog.
-    static void showModal(Game& game, QWidget* parent, HandlerRunner run = {});
+    static void showModal(LevelSelectHandlers handlers, QWidget* parent, HandlerRunner run = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FrmCheat(Game& game, QWidget* parent, HandlerRunner run);
+    FrmCheat(LevelSelectHandlers handlers, QWidget* parent, HandlerRunner run);
     void cmdOK_Click();
 
-    Game& game_;
+    LevelSelectHandlers handlers_;
     HandlerRunner run_;
     QLabel* lblInfo;
     QLineEdit* txtCheat;

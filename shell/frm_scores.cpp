@@ -6,10 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cstddef>
 #include <utility>
 
-#include "game/score_file.h"
-#include "runtime/conversions.h"
 #include "runtime/qt/form_style.h"
 
 namespace {
@@ -46,8 +45,8 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 
 } // namespace
 
-FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent, HandlerRunner run)
-    : FormDialog(parent, ClientWidth, ClientHeight, false), s_(s), files_(files),
+FrmScores::FrmScores(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunner run)
+    : FormDialog(parent, ClientWidth, ClientHeight, false), handlers_(std::move(handlers)),
       run_(run ? std::move(run) : endingWithErrorBox(this))
 {
     setWindowTitle(QStringLiteral("High Scores"));
@@ -55,7 +54,7 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent, HandlerRun
     const QColor lightGrey = bgr(0x00E0E0E0);
 
     label(this, QStringLiteral("lblTitle"), pxRect(120, 120, 3135, 255), lightYellow, QString::fromLatin1(Header));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < ScoreEntries; ++i) {
         const int top = RowTop + RowStep * i;
         label(this, indexed("lblNumber", i), pxRect(120, top, 255, RowHeight), lightGrey,
             QStringLiteral("%1.").arg(i + 1));
@@ -73,31 +72,27 @@ FrmScores::FrmScores(GameState& s, TextFiles& files, QWidget* parent, HandlerRun
     cmdErase = new QPushButton(QStringLiteral("Erase"), this);
     cmdErase->setObjectName(QStringLiteral("cmdErase"));
     cmdErase->setGeometry(pxRect(120, 2280, 1455, 255));
-    connect(cmdErase, &QPushButton::clicked, this, [this] { run_([this] { cmdErase_Click(); }); });
+    connect(cmdErase, &QPushButton::clicked, this, [this] { run_([this] { show(handlers_.erase()); }); });
 
     // OK first, so it has the focus as the window opens and Enter closes it.
     setTabOrder(cmdOK, cmdErase);
 }
 
-void FrmScores::Load()
+void FrmScores::Load() { show(handlers_.load()); }
+
+void FrmScores::show(const ScoreRows& rows)
 {
-    ReadScoreTable(s_, files_);
-    for (int i = 0; i < 5; ++i) {
-        lblName[i]->setText(QString::fromStdString(s_.strScoreName[i]));
-        lblLevel[i]->setText(QString::fromStdString(Str(s_.intScoreLevel[i])));
-        lblTime[i]->setText(QString::fromStdString(Str(s_.intScoreTime[i])));
+    for (int i = 0; i < ScoreEntries; ++i) {
+        const ScoreRow& row = rows[static_cast<std::size_t>(i)];
+        lblName[i]->setText(QString::fromStdString(row.name));
+        lblLevel[i]->setText(QString::fromStdString(row.level));
+        lblTime[i]->setText(QString::fromStdString(row.time));
     }
 }
 
-void FrmScores::cmdErase_Click()
+void FrmScores::showModal(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunner run)
 {
-    EraseScoreTable(s_, files_);
-    Load();
-}
-
-void FrmScores::showModal(GameState& s, TextFiles& files, QWidget* parent, HandlerRunner run)
-{
-    FrmScores frmScores(s, files, parent, std::move(run));
+    FrmScores frmScores(std::move(handlers), parent, std::move(run));
     frmScores.Load();
     centreOnScreen(&frmScores);
     frmScores.exec();

@@ -5,13 +5,11 @@
 
 #include <QApplication>
 
-#include "game/game.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
-#include "shell/frm_game.h"
 #include "shell/frm_splash.h"
-#include "shell/qt_forms.h"
+#include "shell/game_windows.h"
 
 int Main()
 {
@@ -19,9 +17,6 @@ int Main()
     QtPictures pictures;
     Generator random;
     SystemClock clock;
-    QtForms forms(files);
-    Game game(Services{forms, pictures, files, random, clock});
-    game.s.strFile = "Scores.dat";
 
     {
         // Closing the splash must not count as closing the program's last window.
@@ -32,8 +27,10 @@ int Main()
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
-    FrmGame frmGame(game);
-    forms.attach(game, frmGame);
+    GameWindows program(files, pictures, random, clock);
+    Game& game = program.game;
+    FrmGame& frmGame = program.window;
+    game.s.strFile = "Scores.dat";
     // The reset runs before the window first shows; the tick runs from then on.
     frmGame.run([&] { game.Load(); });
     frmGame.show();

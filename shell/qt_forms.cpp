@@ -5,49 +5,42 @@
 
 #include <QApplication>
 
-#include "game/game.h"
 #include "runtime/qt/message_box.h"
 #include "shell/frm_cheat.h"
 #include "shell/frm_game.h"
 #include "shell/frm_name.h"
 #include "shell/frm_scores.h"
 
-void QtForms::attach(Game& game, FrmGame& window)
-{
-    game_ = &game;
-    window_ = &window;
-}
-
 void QtForms::MsgBox(const std::string& prompt, const std::string& title)
 {
-    window_->beforeModal();
+    window_.beforeModal();
     QString text = QString::fromStdString(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    showMessageBox(MessageBox::Icon::None, QString::fromStdString(title), text, window_);
+    showMessageBox(MessageBox::Icon::None, QString::fromStdString(title), text, &window_);
 }
 
 std::optional<std::string> QtForms::ShowName()
 {
-    window_->beforeModal();
-    return FrmName::ask(window_);
+    window_.beforeModal();
+    return FrmName::ask(&window_);
 }
 
-void QtForms::ShowScores()
+void QtForms::ShowScores(const ScoreWindowHandlers& handlers)
 {
-    window_->beforeModal();
-    FrmScores::showModal(game_->s, files_, window_, window_->guard());
+    window_.beforeModal();
+    FrmScores::showModal(handlers, &window_, window_.guard());
 }
 
-void QtForms::ShowCheat()
+void QtForms::ShowCheat(const LevelSelectHandlers& handlers)
 {
-    window_->beforeModal();
-    FrmCheat::showModal(*game_, window_, window_->guard());
+    window_.beforeModal();
+    FrmCheat::showModal(handlers, &window_, window_.guard());
 }
 
 void QtForms::End()
 {
     // At once: no timer fires again and the event loop ends with no window.
-    window_->stopTimers();
+    window_.stopTimers();
     QApplication::closeAllWindows();
     QApplication::exit(0);
 }

@@ -3,28 +3,26 @@
 
 #pragma once
 
-#include "runtime/forms.h"
-#include "runtime/text_file.h"
+#include "game/game_forms.h"
 
 class FrmGame;
-class Game;
 
 // The game's boxes and modal windows, shown over the main window. Before
 // each opens, the main window shows the state as the handler has left it so
 // far: the player sees the new level's caption behind its congratulation.
-class QtForms final : public Forms {
+// The window is only kept here, so it may be made after these forms, as it
+// shows the game that uses them: it is given by its address, which is all
+// there is of it then.
+class QtForms final : public GameForms {
 public:
-    explicit QtForms(TextFiles& files) : files_(files) { }
-    void attach(Game& game, FrmGame& window);
+    explicit QtForms(FrmGame* window) : window_(*window) { }
 
     void MsgBox(const std::string& prompt, const std::string& title) override;
     std::optional<std::string> ShowName() override;
-    void ShowScores() override;
-    void ShowCheat() override;
+    void ShowScores(const ScoreWindowHandlers& handlers) override;
+    void ShowCheat(const LevelSelectHandlers& handlers) override;
     void End() override;
 
 private:
-    TextFiles& files_;
-    Game* game_ = nullptr;
-    FrmGame* window_ = nullptr;
+    FrmGame& window_;
 };

@@ -154,7 +154,7 @@ private slots:
         g.s.intTotal = 3;
         QByteArray fileWhenShown;
         int intPos = 0, intTotal = 0, intCount = 0;
-        g.forms.onScores = [&] {
+        g.forms.onScores = [&](const ScoreWindowHandlers&) {
             fileWhenShown = QByteArray::fromStdString(g.files.files["Scores.dat"]);
             intPos = g.s.intPos.value();
             intTotal = g.s.intTotal.value();

@@ -45,7 +45,7 @@ bool whileOpen(ScriptedGame& g, const std::function<void(const Controls&)>& scri
         if (dialog->isVisible())
             dialog->close();
     });
-    FrmCheat::showModal(g.game, nullptr);
+    FrmCheat::showModal(g.game.levelSelect(), nullptr);
     return ran;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "game/score_window.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
 
@@ -30,11 +31,11 @@ private slots:
             if (dialog == "box")
                 g.window.run([&] { g.game.mnuHelpHelp_Click(); });
             else if (dialog == "cheat")
-                g.forms.ShowCheat();
+                g.forms.ShowCheat(g.game.levelSelect());
             else if (dialog == "name")
                 g.forms.ShowName();
             else
-                g.forms.ShowScores();
+                g.forms.ShowScores(scoreWindow(g.s, g.files));
         };
         const QWindow* parent = nullptr;
         QVERIFY(whileModal<QDialog>(show, [&](QDialog& shown) { parent = shown.windowHandle()->transientParent(); }));

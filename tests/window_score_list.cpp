@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "doubles/scripted_services.h"
+#include "game/score_window.h"
 #include "shell/frm_scores.h"
 #include "support/score_table.h"
 #include "support/while_modal.h"
@@ -24,7 +25,7 @@ struct Scores {
     Scores() { s.strFile = File; }
     bool whileOpen(const std::function<void(FrmScores&)>& script)
     {
-        return whileModal<FrmScores>([&] { FrmScores::showModal(s, files, nullptr); }, script);
+        return whileModal<FrmScores>([&] { FrmScores::showModal(scoreWindow(s, files), nullptr); }, script);
     }
 };
 
@@ -67,7 +68,7 @@ private slots:
     void windowAndHeader()
     {
         Scores t;
-        FrmScores w(t.s, t.files);
+        FrmScores w(scoreWindow(t.s, t.files));
         QCOMPARE(w.windowTitle(), QStringLiteral("High Scores"));
         QCOMPARE(w.size(), QSize(225, 177));
         QCOMPARE(w.minimumSize(), w.maximumSize());
@@ -111,7 +112,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         Scores t;
-        FrmScores w(t.s, t.files);
+        FrmScores w(scoreWindow(t.s, t.files));
         QWidget* widget = control<QWidget>(w, name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);

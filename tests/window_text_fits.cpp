@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 
 #include "game/playfield.h"
+#include "game/score_window.h"
 #include "runtime/qt/form_style.h"
 #include "shell/frm_cheat.h"
 #include "shell/frm_name.h"
@@ -30,11 +31,11 @@ bool whileOpen(GameWindow& g, const QString& window, const std::function<void(QD
 {
     std::function<void()> show;
     if (window == QLatin1String("frmCheat"))
-        show = [&] { FrmCheat::showModal(g.game, &g.window); };
+        show = [&] { FrmCheat::showModal(g.game.levelSelect(), &g.window); };
     else if (window == QLatin1String("frmName"))
         show = [&] { FrmName::ask(&g.window); };
     else
-        show = [&] { FrmScores::showModal(g.s, g.files, &g.window); };
+        show = [&] { FrmScores::showModal(scoreWindow(g.s, g.files), &g.window); };
     return whileModal<QDialog>(show, script);
 }
 

@@ -46,18 +46,18 @@ std::optional<std::string> ScriptedForms::ShowName()
     return name;
 }
 
-void ScriptedForms::ShowScores()
+void ScriptedForms::ShowScores(const ScoreWindowHandlers& handlers)
 {
     shown.push_back("ShowScores");
     if (onScores)
-        onScores();
+        onScores(handlers);
 }
 
-void ScriptedForms::ShowCheat()
+void ScriptedForms::ShowCheat(const LevelSelectHandlers& handlers)
 {
     shown.push_back("ShowCheat");
     if (onCheat)
-        onCheat();
+        onCheat(handlers);
 }
 
 void ScriptedForms::End()

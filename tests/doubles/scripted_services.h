@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "runtime/services.h"
+#include "game/services.h"
 
 // Random draws given by the test, in order. Running out of draws is a test
 // failure, not a runtime error, so it is never swallowed by a handler that
@@ -51,16 +51,16 @@ private:
 
 // The one stand-in for the game's windows (the real ones are QtForms): the
 // tests, the soak, the benchmarks and the fuzzers all use it, so a new call
-// of Forms is added there and here. Records every box and window the game
-// shows and answers with what the test queued. A window's own work (the score
-// window's read, the level select's OK, a player's answers) is left to
-// hooks, so each test decides what happens inside.
-class ScriptedForms final : public Forms {
+// of GameForms is added there and here. Records every box and window the game
+// shows and answers with what the test queued. What happens inside a window
+// (whether its Load, Erase or OK run, a player's answers) is left to hooks,
+// which get the window's handlers, so each test decides.
+class ScriptedForms final : public GameForms {
 public:
     void MsgBox(const std::string& prompt, const std::string& title) override;
     std::optional<std::string> ShowName() override;
-    void ShowScores() override;
-    void ShowCheat() override;
+    void ShowScores(const ScoreWindowHandlers& handlers) override;
+    void ShowCheat(const LevelSelectHandlers& handlers) override;
     void End() override;
 
     // "MsgBox Title: prompt", "ShowName", "ShowScores", "ShowCheat", "End".
@@ -70,8 +70,8 @@ public:
     // name dialog in place of names.
     std::function<void(const std::string& prompt, const std::string& title)> onMsgBox;
     std::function<std::optional<std::string>()> onName;
-    std::function<void()> onScores;
-    std::function<void()> onCheat;
+    std::function<void(const ScoreWindowHandlers&)> onScores;
+    std::function<void(const LevelSelectHandlers&)> onCheat;
     std::function<void()> onEnd;
 };
 

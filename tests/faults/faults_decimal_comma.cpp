@@ -13,6 +13,7 @@
 #include <clocale>
 
 #include "game/bitmaps.h"
+#include "game/score_file.h"
 #include "score_bytes.h"
 #include "support/play_folder.h"
 #include "support/real_game.h"

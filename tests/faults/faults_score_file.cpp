@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "game/bitmaps.h"
+#include "game/score_window.h"
 #include "hostile_files.h"
 #include "killed_at.h"
 #include "score_bytes.h"
@@ -109,11 +110,7 @@ void loseAGame(RealGame& g)
 }
 
 // The score window's Erase: the table cleared and saved, then read back.
-void erase(RealGame& g)
-{
-    EraseScoreTable(g.s, g.files);
-    ReadScoreTable(g.s, g.files);
-}
+void erase(RealGame& g) { frmScores_cmdErase_Click(g.s, g.files); }
 
 void playAndCheck(Action action, const QString& tableAfter)
 {

@@ -89,7 +89,7 @@ private:
     QtPictures pictures_;
     QtTextFiles files_;
     ScriptedForms forms_;
-    SoakForms player_{*this, files_, forms_};
+    SoakForms player_{*this, forms_};
     Game game_{Services{forms_, pictures_, files_, random_, clock_}};
     SimTimers timers_{game_.s};
 

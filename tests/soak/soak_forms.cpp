@@ -3,7 +3,7 @@
 
 #include "soak_forms.h"
 
-#include "game/score_file.h"
+#include "runtime/conversions.h"
 #include "session.h"
 #include "soak_failure.h"
 #include "typed_texts.h"
@@ -23,12 +23,12 @@ ScoreTable fileTable(const std::string& bytes)
 
 } // namespace
 
-SoakForms::SoakForms(Session& session, TextFiles& files, ScriptedForms& forms) : session_(session), files_(files)
+SoakForms::SoakForms(Session& session, ScriptedForms& forms) : session_(session)
 {
     forms.onMsgBox = [this](const std::string& prompt, const std::string& title) { MsgBox(prompt, title); };
     forms.onName = [this] { return ShowName(); };
-    forms.onScores = [this] { ShowScores(); };
-    forms.onCheat = [this] { ShowCheat(); };
+    forms.onScores = [this](const ScoreWindowHandlers& window) { ShowScores(window); };
+    forms.onCheat = [this](const LevelSelectHandlers& dialog) { ShowCheat(dialog); };
     forms.onEnd = [this] { End(); };
 }
 
@@ -44,6 +44,19 @@ void SoakForms::expectTableIsFile()
     const ScoreTable file = fileTable(*bytes);
     SOAK_EXPECT(file == session_.s(),
         "the table in memory " + describe(tableOf(session_.s())) + " is not the file's " + describe(file));
+}
+
+// The window shows the table in memory, each row as it was loaded.
+void SoakForms::expectRowsAreTable(const ScoreRows& rows)
+{
+    const GameState& s = session_.s();
+    for (int i = 0; i < ScoreEntries; ++i) {
+        const ScoreRow& row = rows[static_cast<std::size_t>(i)];
+        SOAK_EXPECT(
+            row.name == s.strScoreName[i] && row.level == Str(s.intScoreLevel[i]) && row.time == Str(s.intScoreTime[i]),
+            "the score window's row " + std::to_string(i) + " shows \"" + row.name + "\" " + row.level + " " + row.time
+                + ", not the table's entry");
+    }
 }
 
 void SoakForms::MsgBox(const std::string& prompt, const std::string& title)
@@ -99,7 +112,7 @@ void SoakForms::expectSaved(const Loss& loss)
     expectSavedResult(loss.before, loss.result, fileTable(*bytes));
 }
 
-void SoakForms::ShowScores()
+void SoakForms::ShowScores(const ScoreWindowHandlers& window)
 {
     if (loss_) {
         expectSaved(*loss_);
@@ -108,19 +121,18 @@ void SoakForms::ShowScores()
             tick->savedResultChecked = true;
     }
     // The window's Load reads the table and shows it.
-    ReadScoreTable(session_.s(), files_);
+    expectRowsAreTable(window.load());
     expectTableIsFile();
     session_.modal(session_.between(50, 3000));
     if (session_.chance(20))
-        erase();
+        erase(window);
 }
 
-// Erase, as the score window's button does it: the table cleared and written,
-// then read back into the window.
-void SoakForms::erase()
+// The score window's Erase button: the table cleared and written, then read
+// back into the window.
+void SoakForms::erase(const ScoreWindowHandlers& window)
 {
-    EraseScoreTable(session_.s(), files_);
-    ReadScoreTable(session_.s(), files_);
+    expectRowsAreTable(window.erase());
     const std::string empty = "\"\",0,0\r\n";
     SOAK_EXPECT(
         fileBytes(ScoreFile) == empty + empty + empty + empty + empty, "Erase did not leave five empty records");
@@ -128,9 +140,9 @@ void SoakForms::erase()
     ++session_.figures().erases;
 }
 
-void SoakForms::ShowCheat()
+void SoakForms::ShowCheat(const LevelSelectHandlers& dialog)
 {
-    session_.handle("frmCheat_Load", [&] { session_.game().frmCheat_Load(); });
+    session_.handle("frmCheat_Load", [&] { dialog.load(); });
     SOAK_EXPECT(!session_.s().timGame.Enabled, "the level select did not halt the game");
     // Typing takes a while; a refused text is typed again, and the close box
     // may end it at any time.
@@ -140,19 +152,19 @@ void SoakForms::ShowCheat()
             ++session_.figures().selectsClosed;
             return;
         }
-        if (typeLevel())
+        if (typeLevel(dialog))
             return;
     }
 }
 
 // OK with a typed text: true when the dialog closes with a level sent.
-bool SoakForms::typeLevel()
+bool SoakForms::typeLevel(const LevelSelectHandlers& dialog)
 {
     const LevelText typed
         = session_.chance(150) ? junkLevelText(session_.rng()) : levelText(session_.nextLevel(), session_.rng());
     const GameState before = session_.s();
     bool accepted = false;
-    session_.handle("frmCheat_cmdOK_Click", [&] { accepted = session_.game().frmCheat_cmdOK_Click(typed.text); });
+    session_.handle("frmCheat_cmdOK_Click", [&] { accepted = dialog.ok(typed.text); });
     SOAK_EXPECT(accepted == typed.level.has_value(),
         "OK " + std::string(accepted ? "took" : "refused") + " the text \"" + typed.text + "\"");
     if (!accepted) {

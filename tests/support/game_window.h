@@ -12,8 +12,7 @@
 #include "doubles/scripted_services.h"
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
-#include "shell/frm_game.h"
-#include "shell/qt_forms.h"
+#include "shell/game_windows.h"
 #include "support/window_active.h"
 
 // The main window, shown, over a started game with the real message boxes and
@@ -22,9 +21,8 @@
 // switches the tick back on and syncs.
 class GameWindow {
 public:
-    explicit GameWindow(Pictures& pictures) : game(Services{forms, pictures, files, random, clock})
+    explicit GameWindow(Pictures& pictures) : windows(files, pictures, random, clock)
     {
-        forms.attach(game, window);
         s.strFile = "Scores.dat";
         window.run([this] { game.Load(); });
         s.timGame.Enabled = false;
@@ -64,10 +62,11 @@ public:
     MemoryFiles files;
     QueuedRandom random;
     FixedClock clock;
-    QtForms forms{files};
-    Game game;
+    GameWindows windows;
+    QtForms& forms = windows.forms;
+    Game& game = windows.game;
     GameState& s = game.s;
-    FrmGame window{game};
+    FrmGame& window = windows.window;
 
 private:
     QWindow* handle() { return window.windowHandle(); }

@@ -7,13 +7,12 @@
 
 #include "doubles/scripted_services.h"
 #include "game/game.h"
-#include "game/score_file.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
 
 // The game with the real generator and the real pictures of the working
 // directory, and windows that answer as the test queues: the score window
-// reads the table, as the real one does when it opens. By default the score
+// runs its Load, as the real one does when it opens. By default the score
 // file is the real one too, the clock stands still and the generator starts
 // from a seed of the tests', so that a run repeats; the benchmarks take the
 // system's clock, whose reads a tick's time includes, and the game's own
@@ -31,7 +30,7 @@ struct BasicRealGame {
     explicit BasicRealGame(Generator generator = Generator(20251222)) : random(generator)
     {
         s.strFile = "Scores.dat";
-        forms.onScores = [this] { ReadScoreTable(s, files); };
+        forms.onScores = [](const ScoreWindowHandlers& window) { window.load(); };
     }
     BasicRealGame(const BasicRealGame&) = delete;
     BasicRealGame& operator=(const BasicRealGame&) = delete;

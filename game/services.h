@@ -3,15 +3,15 @@
 
 #pragma once
 
+#include "game/game_forms.h"
 #include "runtime/clock.h"
-#include "runtime/forms.h"
 #include "runtime/picture.h"
 #include "runtime/random.h"
 #include "runtime/text_file.h"
 
 // Everything the game's rules reach outside themselves for.
 struct Services {
-    Forms& forms;
+    GameForms& forms;
     Pictures& pictures;
     TextFiles& files;
     Random& random;
