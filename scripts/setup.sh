@@ -28,7 +28,7 @@ test_packages=(
     weston qt6-wayland
     clang libclang-rt-dev
     sway
-    desktop-file-utils appstream dpkg-dev debhelper
+    desktop-file-utils appstream build-essential dpkg-dev debhelper
     lintian devscripts man-db groff-base
     locales
 )

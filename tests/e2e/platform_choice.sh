@@ -116,7 +116,7 @@ cp -r "$folder" "$player_home/play"
 printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$player_home/sway.conf"
 if [ "$(id -u)" -eq 0 ]; then
     chown -R 65534:65534 "$player_home"
-    chmod 755 "$session"
+    share_programs
     player=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
 fi
 export XDG_RUNTIME_DIR=$player_home/runtime

@@ -147,6 +147,18 @@ probe_preload() {
     echo "$runtimes$E2E_PROBE"
 }
 
+# For a game run as another user, who may not reach into the build (a clone
+# in root's home, say): the game and the probe become copies in the session's
+# folder, which is then open to all.
+share_programs() {
+    local shared=$session/programs
+    mkdir -p "$shared"
+    cp "$SKITTERFALL" "$E2E_PROBE" "$shared/"
+    chmod 755 "$session" "$shared" "$shared"/*
+    SKITTERFALL=$shared/$(basename "$SKITTERFALL")
+    E2E_PROBE=$shared/$(basename "$E2E_PROBE")
+}
+
 # Starts a program as the game, in a folder, with the window probe watching.
 #   start_game FOLDER [PROGRAM]
 start_game() {

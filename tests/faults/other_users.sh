@@ -40,6 +40,7 @@ needs_root() {
 
 # The session's folder is the test user's; the player only passes through.
 chmod 755 "$session"
+! $root || share_programs
 start_x
 
 # A folder for the game's bitmaps, with the given owner and mode.
