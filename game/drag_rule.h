@@ -37,17 +37,20 @@ public:
 
     // A press on the bomb with the pointer at `pointer`: starts a drag, from
     // no box, when the state lets the bomb be dragged. Returns whether it did.
-    bool press(const GameState& s, PixelPoint pointer);
+    [[nodiscard]] bool press(const GameState& s, PixelPoint pointer);
     // The pointer moved to `pointer`. Returns the boxes whose drag-over
     // handlers this runs, in order: the box the pointer left, unless it has
     // left the frame, then the one it is over. None when no drag is under
     // way. Boxes are found as boxAt does.
-    std::vector<BoxRef> moveTo(PixelPoint pointer, const EnemyBoxes& picBad, const BossBoxes& picBoss);
-    std::vector<BoxRef> moveTo(PixelPoint pointer, const GameState& s) { return moveTo(pointer, s.picBad, s.picBoss); }
+    [[nodiscard]] std::vector<BoxRef> moveTo(PixelPoint pointer, const EnemyBoxes& picBad, const BossBoxes& picBoss);
+    [[nodiscard]] std::vector<BoxRef> moveTo(PixelPoint pointer, const GameState& s)
+    {
+        return moveTo(pointer, s.picBad, s.picBoss);
+    }
     // The arrow keys: the pointer moves dx steps across and dy steps down,
     // kept inside the frame, where every box is. A step that cannot move it
     // runs nothing, as a mouse that stays still does.
-    std::vector<BoxRef> step(int dx, int dy, const EnemyBoxes& picBad, const BossBoxes& picBoss);
+    [[nodiscard]] std::vector<BoxRef> step(int dx, int dy, const EnemyBoxes& picBad, const BossBoxes& picBoss);
     // A release, or a modal box taking the input: the drag ends, and the
     // next press starts afresh.
     void end();

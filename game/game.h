@@ -46,7 +46,7 @@ public:
     // typed text. OK returns false, changing nothing, when the text does not
     // read as a number, so the dialog can stay open for a correction.
     void frmCheat_Load();
-    bool frmCheat_cmdOK_Click(const std::string& text);
+    [[nodiscard]] bool frmCheat_cmdOK_Click(const std::string& text);
     // Both, as the dialog is opened with them.
     LevelSelectHandlers levelSelect();
 

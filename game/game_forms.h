@@ -42,7 +42,7 @@ class GameForms : public Forms {
 public:
     // The name dialog frmName: the typed text when OK was pressed, nullopt
     // when it was closed with its close box.
-    virtual std::optional<std::string> ShowName() = 0;
+    [[nodiscard]] virtual std::optional<std::string> ShowName() = 0;
     // The score window frmScores.
     virtual void ShowScores(const ScoreWindowHandlers& handlers) = 0;
     // The level-select dialog frmCheat.

@@ -57,6 +57,8 @@ void HighScoreUpdate(GameState& s, Services& rt)
             enterResult(s, rt);
     });
     resumeNext([&] { sortTable(s); });
-    resumeNext([&] { WriteScoreTable(s, rt.files); });
+    // A save that fails leaves the file as it was, and the game goes on with
+    // the table in memory: nothing here looks at the outcome.
+    resumeNext([&] { static_cast<void>(WriteScoreTable(s, rt.files)); });
     resumeNext([&] { rt.forms.ShowScores(scoreWindow(s, rt.files)); });
 }

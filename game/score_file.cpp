@@ -146,5 +146,7 @@ void EraseScoreTable(GameState& s, TextFiles& files)
         s.intScoreTime[s.intCount] = 0;
         text += recordLine(s, s.intCount);
     }
-    files.Write(s.strFile, text);
+    // As with every save, a failed one leaves the file as it was; the window
+    // shows the erased table all the same.
+    static_cast<void>(files.Write(s.strFile, text));
 }

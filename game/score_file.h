@@ -20,7 +20,7 @@ void ReadScoreTable(GameState& s, TextFiles& files);
 
 // Writes the table to the file in one step, counting with intPos (left at 5).
 // false when the file could not be written; it then keeps its old content.
-bool WriteScoreTable(GameState& s, TextFiles& files);
+[[nodiscard]] bool WriteScoreTable(GameState& s, TextFiles& files);
 
 // Erase: five empty entries, counted with intCount (left at 5) and written to
 // the file.

@@ -18,11 +18,11 @@ std::string Str(double n);
 
 // A text read as a number and written back with Str; nullopt when the text
 // does not read as a number at all (empty, letters, a lone sign or point).
-std::optional<std::string> StrOfText(std::string_view text);
+[[nodiscard]] std::optional<std::string> StrOfText(std::string_view text);
 
 // The whole text as a number: blanks around it allowed, a sign, digits with
 // an optional point, an optional exponent. nullopt when it is not one.
-std::optional<double> numberFromText(std::string_view text);
+[[nodiscard]] std::optional<double> numberFromText(std::string_view text);
 
 // The leading number of a text, leading blanks skipped; 0 when there is none.
 double Val(std::string_view text);

@@ -17,7 +17,7 @@ public:
     // than maxLineBytes comes back cut to that length plus one byte, so the
     // reader can tell it was too long. nullopt when the file cannot be
     // opened or is not a regular file.
-    virtual std::optional<std::vector<std::string>> ReadLines(
+    [[nodiscard]] virtual std::optional<std::vector<std::string>> ReadLines(
         const std::string& file, int maxLines, int maxLineBytes, int maxBytes)
         = 0;
     // Replaces the whole file with content in one step: after a failure the
@@ -25,5 +25,5 @@ public:
     // cannot be replaced is it written in place, as a plain save would).
     // Only a regular file is written or replaced. false when it could not
     // be written.
-    virtual bool Write(const std::string& file, const std::string& content) = 0;
+    [[nodiscard]] virtual bool Write(const std::string& file, const std::string& content) = 0;
 };

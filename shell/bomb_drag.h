@@ -32,7 +32,7 @@ public:
     // with no drag under way it first starts one as a press on the middle of
     // the bomb does. Returns false, doing nothing, when the bomb cannot be
     // dragged.
-    bool step(int dx, int dy);
+    [[nodiscard]] bool step(int dx, int dy);
     // Ends a drag without a release, as a modal box does when it takes the mouse.
     void cancel();
     bool dragging() const { return rule_.dragging(); }

@@ -11,5 +11,5 @@
 // and anything else refused, before any window system is touched, so they
 // work without a display. Returns the exit status when the command line has
 // been answered, nothing when the game is to start.
-std::optional<int> answerCommandLine(
+[[nodiscard]] std::optional<int> answerCommandLine(
     int argc, const char* const argv[], std::string_view version, std::ostream& out, std::ostream& err);

@@ -18,7 +18,7 @@ class FrmName final : public FormDialog {
 public:
     // Shows a new dialog modally: the typed text (UTF-8) when OK or Enter
     // closes it, nullopt when its close box does.
-    static std::optional<std::string> ask(QWidget* parent);
+    [[nodiscard]] static std::optional<std::string> ask(QWidget* parent);
 
     explicit FrmName(QWidget* parent = nullptr);
 

@@ -18,7 +18,7 @@ public:
     explicit QtForms(FrmGame* window) : window_(*window) { }
 
     void MsgBox(const std::string& prompt, const std::string& title) override;
-    std::optional<std::string> ShowName() override;
+    [[nodiscard]] std::optional<std::string> ShowName() override;
     void ShowScores(const ScoreWindowHandlers& handlers) override;
     void ShowCheat(const LevelSelectHandlers& handlers) override;
     void End() override;

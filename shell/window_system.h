@@ -13,4 +13,4 @@
 // default) are tried as Qt would: X11 needs DISPLAY, Wayland WAYLAND_DISPLAY
 // or its default socket; any other platform is left to Qt. Returns the exit
 // status, with one line said on err, when there is none.
-std::optional<int> refuseWithoutWindowSystem(std::ostream& err);
+[[nodiscard]] std::optional<int> refuseWithoutWindowSystem(std::ostream& err);

@@ -117,14 +117,14 @@ private slots:
     {
         const GameState s = field();
         DragRule drag;
-        drag.press(s, {27, 227});
+        QVERIFY(drag.press(s, {27, 227}));
         QCOMPARE(hitsOf({drag.moveTo(pointNamed("a"), s)}), QString("A"));
         drag.end();
         QVERIFY(!drag.dragging());
         QVERIFY(!drag.over());
         QVERIFY(drag.moveTo(pointNamed("b"), s).empty());
 
-        drag.press(s, {27, 227});
+        QVERIFY(drag.press(s, {27, 227}));
         QCOMPARE(hitsOf({drag.moveTo(pointNamed("b"), s), drag.moveTo(pointNamed("sky"), s)}), QString("B; B"));
     }
 
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, hits);
         GameState s = field();
         DragRule drag;
-        drag.press(s, {27, 227});
+        QVERIFY(drag.press(s, {27, 227}));
         const auto first = drag.moveTo(pointNamed(boss ? "boss" : "a"), s);
         (boss ? s.picBoss[4] : s.picBad[0]).Left = movedTo;
         QCOMPARE(hitsOf({first, drag.moveTo(pointNamed("sky"), s)}), hits);
@@ -162,11 +162,11 @@ private slots:
     {
         const GameState s = field();
         DragRule drag;
-        drag.press(s, {20, 230});
+        QVERIFY(drag.press(s, {20, 230}));
         QCOMPARE(drag.outlineOffset(), (PixelPoint{0, 0}));
-        drag.moveTo({125, 40}, s);
+        static_cast<void>(drag.moveTo({125, 40}, s));
         QCOMPARE(drag.outlineOffset(), (PixelPoint{105, -190}));
-        drag.step(-1, 1, s.picBad, s.picBoss);
+        static_cast<void>(drag.step(-1, 1, s.picBad, s.picBoss));
         QCOMPARE(drag.pointer(), (PixelPoint{125 - DragRule::StepX, 40 + DragRule::StepY}));
         QCOMPARE(drag.outlineOffset(), (PixelPoint{105 - DragRule::StepX, -190 + DragRule::StepY}));
     }
@@ -202,11 +202,11 @@ private slots:
                 const PixelPoint start = across ? PixelPoint{from, place.top + place.height / 2}
                                                 : PixelPoint{place.left + place.width / 2, from};
                 DragRule drag;
-                drag.press(s, start);
-                drag.moveTo(start, s);
+                QVERIFY(drag.press(s, start));
+                static_cast<void>(drag.moveTo(start, s));
                 bool landed = false;
                 for (int n = 0; n < 10 && !landed; ++n) {
-                    drag.step(across ? direction : 0, across ? 0 : direction, s.picBad, s.picBoss);
+                    static_cast<void>(drag.step(across ? direction : 0, across ? 0 : direction, s.picBad, s.picBoss));
                     landed = drag.over() == ref;
                 }
                 QVERIFY2(landed, qPrintable(QStringLiteral("from %1, direction %2").arg(from).arg(direction)));
@@ -221,10 +221,10 @@ private slots:
         const GameState s = field();
         const PixelRect frame = framePixels();
         DragRule drag;
-        drag.press(s, {27, 227});
+        QVERIFY(drag.press(s, {27, 227}));
         int steps = 0;
         while (drag.pointer().x < frame.width - 1 && steps < 100) {
-            drag.step(1, 0, s.picBad, s.picBoss);
+            static_cast<void>(drag.step(1, 0, s.picBad, s.picBoss));
             ++steps;
         }
         QCOMPARE(drag.pointer().x, frame.width - 1);
@@ -233,10 +233,10 @@ private slots:
         QCOMPARE(drag.pointer().x, frame.width - 1);
 
         for (int n = 0; n < 20; ++n)
-            drag.step(0, 1, s.picBad, s.picBoss);
+            static_cast<void>(drag.step(0, 1, s.picBad, s.picBoss));
         QCOMPARE(drag.pointer().y, frame.height - 1);
         for (int n = 0; n < 40; ++n)
-            drag.step(-1, -1, s.picBad, s.picBoss);
+            static_cast<void>(drag.step(-1, -1, s.picBad, s.picBoss));
         QCOMPARE(drag.pointer(), (PixelPoint{0, 0}));
     }
 };

@@ -33,7 +33,7 @@ private slots:
             else if (dialog == "cheat")
                 g.forms.ShowCheat(g.game.levelSelect());
             else if (dialog == "name")
-                g.forms.ShowName();
+                static_cast<void>(g.forms.ShowName());
             else
                 g.forms.ShowScores(scoreWindow(g.s, g.files));
         };

@@ -33,7 +33,7 @@ bool whileOpen(GameWindow& g, const QString& window, const std::function<void(QD
     if (window == QLatin1String("frmCheat"))
         show = [&] { FrmCheat::showModal(g.game.levelSelect(), &g.window); };
     else if (window == QLatin1String("frmName"))
-        show = [&] { FrmName::ask(&g.window); };
+        show = [&] { static_cast<void>(FrmName::ask(&g.window)); };
     else
         show = [&] { FrmScores::showModal(scoreWindow(g.s, g.files), &g.window); };
     return whileModal<QDialog>(show, script);

@@ -20,7 +20,7 @@
 // and gives a new file the folder's.
 class QtTextFiles final : public TextFiles {
 public:
-    std::optional<std::vector<std::string>> ReadLines(
+    [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(
         const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
-    bool Write(const std::string& file, const std::string& content) override;
+    [[nodiscard]] bool Write(const std::string& file, const std::string& content) override;
 };

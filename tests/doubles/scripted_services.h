@@ -58,7 +58,7 @@ private:
 class ScriptedForms final : public GameForms {
 public:
     void MsgBox(const std::string& prompt, const std::string& title) override;
-    std::optional<std::string> ShowName() override;
+    [[nodiscard]] std::optional<std::string> ShowName() override;
     void ShowScores(const ScoreWindowHandlers& handlers) override;
     void ShowCheat(const LevelSelectHandlers& handlers) override;
     void End() override;
@@ -92,9 +92,9 @@ public:
 // Text files held in memory; a file can be made unreadable or unwritable.
 class MemoryFiles final : public TextFiles {
 public:
-    std::optional<std::vector<std::string>> ReadLines(
+    [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(
         const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
-    bool Write(const std::string& file, const std::string& content) override;
+    [[nodiscard]] bool Write(const std::string& file, const std::string& content) override;
 
     std::map<std::string, std::string> files;
     std::set<std::string> unreadable;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "doubles/scripted_services.h"
@@ -36,10 +37,12 @@ struct BasicRealGame {
     BasicRealGame& operator=(const BasicRealGame&) = delete;
 
     // The level select: the dialog opens, OK with the text, its timer fires.
+    // A text that OK refuses is the test's mistake.
     void selectLevel(const std::string& text)
     {
         game.frmCheat_Load();
-        game.frmCheat_cmdOK_Click(text);
+        if (!game.frmCheat_cmdOK_Click(text))
+            throw std::logic_error("the level select refused \"" + text + "\"");
         game.timCheat_Timer();
     }
 };
