@@ -5,6 +5,7 @@
 
 #include "doubles/scripted_services.h"
 #include "game/score_file.h"
+#include "game/score_window.h"
 #include "support/score_table.h"
 
 namespace {
@@ -28,6 +29,18 @@ struct Table {
         return scoreTable(s);
     }
 };
+
+} // namespace
+
+// A row as its three texts, where a comparison fails.
+char* toString(const ScoreRow& row)
+{
+    return QTest::toString(QStringLiteral("\"%1\" \"%2\" \"%3\"")
+            .arg(
+                QString::fromStdString(row.name), QString::fromStdString(row.level), QString::fromStdString(row.time)));
+}
+
+namespace {
 
 // Five records of which the first is line, the others as written.
 std::string withFirstLine(const std::string& line)
@@ -74,6 +87,30 @@ private slots:
         EraseScoreTable(t.s, t.files);
         QCOMPARE(t.files.files[File], std::string("old"));
         QCOMPARE(scoreTable(t.s), QStringLiteral("0/0, 0/0, 0/0, 0/0, 0/0"));
+    }
+
+    // The score window's rows are the table as its Load reads it, numbers as
+    // Str writes them; where the file gives nothing, what memory holds. Erase
+    // loads again: an erase that could not be saved shows the records the
+    // file still holds.
+    void scoreWindowShowsTheTableItReads()
+    {
+        Table t;
+        t.files.files[File] = "\"Ann\",12,85\r\nbroken\r\n";
+        const ScoreRows loaded = frmScores_Load(t.s, t.files);
+        QCOMPARE(loaded[0], (ScoreRow{"Ann", " 12", " 85"}));
+        QCOMPARE(loaded[1], (ScoreRow{"Old1", " 61", " 6"}));
+        QCOMPARE(loaded[4], (ScoreRow{"Old4", " 34", " 3"}));
+        QCOMPARE(t.s.intCount.value(), 5);
+
+        t.files.unwritable.insert(File);
+        const ScoreRows failed = frmScores_cmdErase_Click(t.s, t.files);
+        QCOMPARE(failed[0], (ScoreRow{"Ann", " 12", " 85"}));
+        QCOMPARE(failed[1], (ScoreRow{"", " 0", " 0"}));
+
+        t.files.unwritable.clear();
+        for (const ScoreRow& row : frmScores_cmdErase_Click(t.s, t.files))
+            QCOMPARE(row, (ScoreRow{"", " 0", " 0"}));
     }
 
     // Whatever a name holds comes back from the file as it went in.

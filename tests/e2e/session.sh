@@ -148,8 +148,9 @@ probe_preload() {
 }
 
 # For a game run as another user, who may not reach into the build (a clone
-# in root's home, say): the game and the probe become copies in the session's
-# folder, which is then open to all.
+# in root's home, say): the game, the probe and the leak checker's
+# suppressions become copies in the session's folder, which is then open to
+# all.
 share_programs() {
     local shared=$session/programs
     mkdir -p "$shared"
@@ -157,6 +158,11 @@ share_programs() {
     chmod 755 "$session" "$shared" "$shared"/*
     SKITTERFALL=$shared/$(basename "$SKITTERFALL")
     E2E_PROBE=$shared/$(basename "$E2E_PROBE")
+    if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]+) ]]; then
+        local file=${BASH_REMATCH[2]}
+        install -m 644 "$file" "$shared/lsan.supp"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$file/suppressions=$shared/lsan.supp}
+    fi
 }
 
 # Starts a program as the game, in a folder, with the window probe watching.
