@@ -75,10 +75,11 @@ game=$session/unpacked/usr/libexec/skitterfall/skitterfall
 # Debian 13's hardening-check also asks for arm64's branch protection,
 # which an amd64 build cannot have; Debian 12's knows no such check.
 skipped=(--nocfprotection)
-hardening-check --help 2>&1 | grep -q -- --nobranchprotection && skipped+=(--nobranchprotection)
+# grep reads to the end: cut off, the help would fail the pipe.
+hardening-check --help 2>&1 | grep -- --nobranchprotection >/dev/null && skipped+=(--nobranchprotection)
 hardening-check "${skipped[@]}" "$game" || fail "hardening-check refuses the packaged game"
 # The packaged copy is stripped: the build's own names the functions.
-objdump -d --no-show-raw-insn "$SKITTERFALL" | grep -A1 '<main>:' | grep -q endbr64 \
+objdump -d --no-show-raw-insn "$SKITTERFALL" | grep -A1 '<main>:' | grep endbr64 >/dev/null \
     || fail "the game's code is not built for control-flow protection"
 # Stack-clash probes appear only in frames larger than a page, which the game
 # does not have, so the compiler's command lines show that protection.

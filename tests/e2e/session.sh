@@ -117,7 +117,7 @@ start_wm() {
     wait_until 10 "the window manager" wm_running
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
 
 # Sets $frame_x, $frame_y, $frame_width and $frame_height to the rectangle
 # a window covers with its frame: the window itself without a window manager.

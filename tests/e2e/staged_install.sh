@@ -35,9 +35,9 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 
 step programs
 [ -x "$usr/games/skitterfall" ] || fail "the launcher is not executable"
-readelf -h "$usr/libexec/skitterfall/skitterfall" 2>/dev/null | grep -qE 'Type: +(EXEC|DYN)' \
+readelf -h "$usr/libexec/skitterfall/skitterfall" 2>/dev/null | grep -E 'Type: +(EXEC|DYN)' >/dev/null \
     || fail "the installed game is no executable"
-! readelf -d "$usr/libexec/skitterfall/skitterfall" | grep -qE 'RPATH|RUNPATH' \
+! readelf -d "$usr/libexec/skitterfall/skitterfall" | grep -E 'RPATH|RUNPATH' >/dev/null \
     || fail "the installed game keeps a library search path"
 
 step pictures
