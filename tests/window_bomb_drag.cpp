@@ -8,33 +8,8 @@
 #include "runtime/qt/message_box.h"
 #include "shell/playfield_view.h"
 #include "support/compare_state.h"
-#include "support/game_window.h"
+#include "support/drag_field.h"
 #include "support/while_modal.h"
-
-namespace {
-
-// Two bugs side by side on the ground, A in slot 0 and B in slot 1, 40 x 20
-// pixels each: A covers playfield pixels 200..239, B 240..279, both 170..189.
-constexpr Single BugTop = 2550;
-constexpr Single LeftA = 3000;
-constexpr Single LeftB = 3600;
-
-// Pointer positions in playfield pixels.
-QPoint pointNamed(const QString& name)
-{
-    if (name == QLatin1String("a"))
-        return {210, 180};
-    if (name == QLatin1String("a2"))
-        return {230, 175};
-    if (name == QLatin1String("b"))
-        return {250, 180};
-    // Open sky, inside the frame.
-    return {200, 100};
-}
-
-QWidget* outlineOf(GameWindow& w) { return w.window.findChild<QWidget*>(QStringLiteral("dragOutline")); }
-
-} // namespace
 
 class BombDragWindow : public QObject {
     Q_OBJECT
@@ -128,8 +103,7 @@ private slots:
         ScriptedPictures pictures;
         GameWindow w(pictures);
         w.placeEnemy(0, kind::Bug, LeftA, BugTop);
-        w.s.timGame.Enabled = true;
-        w.window.run([&] { w.game.mnuPause_Click(); });
+        pauseGame(w);
         QCOMPARE(w.s.picBombDragMode, dragmode::Manual);
 
         auto dragOverA = [&] {

@@ -9,19 +9,10 @@
 #include "runtime/qt/message_box.h"
 #include "shell/playfield_view.h"
 #include "support/compare_state.h"
-#include "support/game_window.h"
+#include "support/drag_field.h"
 #include "support/while_modal.h"
 
 namespace {
-
-// A bug in slot 0 and a fly in slot 1 side by side on the ground: A covers
-// playfield pixels 200..239, B 240..279, both 170..189. From the middle of
-// the bomb, at playfield pixel (27, 227), two steps up lead onto their row.
-constexpr Single BugTop = 2550;
-constexpr Single LeftA = 3000;
-constexpr Single LeftB = 3600;
-
-QWidget* outlineOf(GameWindow& w) { return w.window.findChild<QWidget*>(QStringLiteral("dragOutline")); }
 
 // Keys as the window system delivers them: to the focused widget of the
 // active window, or the window itself.
@@ -35,7 +26,8 @@ void keys(GameWindow& w, const QList<Qt::Key>& ks)
         key(w, k);
 }
 
-// Up twice, onto the ground row, then right across A and B to the frame's edge.
+// From the middle of the bomb, at playfield pixel (27, 227): up twice, onto
+// the row of A and B, then right across them to the frame's edge.
 const QList<Qt::Key> AlongTheGround{Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
     Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left};
 
@@ -178,8 +170,7 @@ private slots:
         ScriptedPictures pictures;
         GameWindow w(pictures);
         w.placeEnemy(0, kind::Bug, LeftA, BugTop);
-        w.s.timGame.Enabled = true;
-        w.window.run([&] { w.game.mnuPause_Click(); });
+        pauseGame(w);
         QCOMPARE(w.s.picBombDragMode, dragmode::Manual);
 
         const QList<Qt::Key> ontoA{Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,

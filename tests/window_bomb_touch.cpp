@@ -6,28 +6,9 @@
 #include <QPointingDevice>
 
 #include "shell/playfield_view.h"
-#include "support/game_window.h"
+#include "support/drag_field.h"
 
 namespace {
-
-// A bug in slot 0 and a fly in slot 1 side by side on the ground: A covers
-// playfield pixels 200..239, B 240..279, both 170..189.
-constexpr Single BugTop = 2550;
-constexpr Single LeftA = 3000;
-constexpr Single LeftB = 3600;
-
-QPoint pointNamed(const QString& name)
-{
-    if (name == QLatin1String("a"))
-        return {210, 180};
-    if (name == QLatin1String("a2"))
-        return {230, 175};
-    if (name == QLatin1String("b"))
-        return {250, 180};
-    return {200, 100};
-}
-
-QWidget* outlineOf(GameWindow& w) { return w.window.findChild<QWidget*>(QStringLiteral("dragOutline")); }
 
 // A touch screen, as the window system reports one; the widgets take no
 // touch, so Qt turns the finger into the mouse.
@@ -112,8 +93,7 @@ private slots:
         ScriptedPictures pictures;
         GameWindow w(pictures);
         w.placeEnemy(0, kind::Bug, LeftA, BugTop);
-        w.s.timGame.Enabled = true;
-        w.window.run([&] { w.game.mnuPause_Click(); });
+        pauseGame(w);
 
         fingerDrag(w, {"a", "a2"});
         QCOMPARE(w.s.intBadType[0], Integer(kind::Bug));

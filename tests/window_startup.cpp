@@ -196,32 +196,25 @@ private slots:
         QCOMPARE(splash.result() == QDialog::Accepted, closes);
     }
 
-    // A key closes the splash on the way into the game, as Main runs it.
-    void enterOpensGame()
+    // Enter, or the close box, closes the splash on the way into the game, as
+    // Main runs it.
+    void closedSplashOpensGame_data()
     {
-        PlayFolder folder;
-        bool gameShown = false;
-        when([] { return topLevel<FrmSplash>() != nullptr; },
-            [&] {
-                QTest::keyClick(topLevel<FrmSplash>(), Qt::Key_Return);
-                when([] { return topLevel<FrmGame>() != nullptr; },
-                    [&] {
-                        gameShown = topLevel<FrmGame>() != nullptr;
-                        QApplication::exit(0);
-                    });
-            });
-        QCOMPARE(Main(), 0);
-        QVERIFY(gameShown);
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("close box") << true;
     }
-
-    // Closing the splash with its close box starts the game just the same.
-    void closeBoxOpensGame()
+    void closedSplashOpensGame()
     {
+        QFETCH(bool, closeBox);
         PlayFolder folder;
         bool gameShown = false;
         when([] { return topLevel<FrmSplash>() != nullptr; },
             [&] {
-                topLevel<FrmSplash>()->close();
+                if (closeBox)
+                    topLevel<FrmSplash>()->close();
+                else
+                    QTest::keyClick(topLevel<FrmSplash>(), Qt::Key_Return);
                 when([] { return topLevel<FrmGame>() != nullptr; },
                     [&] {
                         gameShown = topLevel<FrmGame>() != nullptr;

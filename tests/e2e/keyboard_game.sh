@@ -29,23 +29,11 @@ hold() {
     sleep "$2"
     xdotool keyup "$1"
 }
-deadline=$(($(now_ms) + 40000))
-until is_shown "Congrats!"; do
-    is_not_shown "YOU LOSE!!!" || fail "a bug got past the sweeping bomb"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the sweep"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no level 2 within 40 s"
+# Right to the frame's edge and back.
+to_and_fro() {
     xdotool windowfocus --sync "$game"
     hold Right 1.5
-    is_shown "Congrats!" && break
-    hold Left 1.5
-done
-
-step level2
-wait_window "Congrats!"
-message_box_seen "Congrats!" "Welcome to level  2" || fail "the level box says: $(cat "$window_log")"
-press_keys "$window" Return
-wait_gone "Congrats!"
-
-step exit
-press_keys "$game" ctrl+q
-expect_exit 0
+    is_shown "Congrats!" || hold Left 1.5
+}
+win_level_1 to_and_fro
+welcomed_to_level_2

@@ -242,6 +242,32 @@ sweep_rows() {
     xdotool "${moves[@]}"
 }
 
+# Sweeps the bomb with a command, again and again, until level 1 is won.
+# Fails when a bug gets past the bomb, the game ends, or 40 s go by.
+#   win_level_1 COMMAND...
+win_level_1() {
+    local deadline=$(($(now_ms) + 40000))
+    until is_shown "Congrats!"; do
+        is_not_shown "YOU LOSE!!!" || fail "a bug got past the sweeping bomb"
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the sweep"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "no level 2 within 40 s"
+        "$@"
+    done
+}
+
+# After a won level 1: the box that welcomes the player to level 2, closed
+# with Enter, and the end of the game with Ctrl+Q.
+welcomed_to_level_2() {
+    step level2
+    wait_window "Congrats!"
+    message_box_seen "Congrats!" "Welcome to level  2" || fail "the level box says: $(cat "$window_log")"
+    press_keys "$window" Return
+    wait_gone "Congrats!"
+    step exit
+    press_keys "$game" ctrl+q
+    expect_exit 0
+}
+
 wait_gone() {
     local title=$1 seconds=${2:-10}
     wait_until "$seconds" "closing of \"$title\"" is_not_shown "$title"

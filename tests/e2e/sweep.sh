@@ -14,21 +14,6 @@ enter_game
 
 step sweep
 press_bomb
-deadline=$(($(now_ms) + 40000))
-until is_shown "Congrats!"; do
-    is_not_shown "YOU LOSE!!!" || fail "a bug got past the sweeping bomb"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the sweep"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no level 2 within 40 s"
-    sweep_rows 180
-done
+win_level_1 sweep_rows 180
 xdotool mouseup 1
-
-step level2
-wait_window "Congrats!"
-message_box_seen "Congrats!" "Welcome to level  2" || fail "the level box says: $(cat "$window_log")"
-press_keys "$window" Return
-wait_gone "Congrats!"
-
-step exit
-press_keys "$game" ctrl+q
-expect_exit 0
+welcomed_to_level_2

@@ -74,12 +74,7 @@ private slots:
         RealGame g;
         g.game.Load();
         g.selectLevel(".9");
-        g.s.intBadType[0] = kind::Bug;
-        g.s.picBad[0].Left = 700;
-        g.s.picBad[0].Top = 2550;
-        g.s.picBad[0].Picture = g.pictures.LoadPicture(bitmap::Bug);
-        g.forms.names.push_back("Jürgen");
-        g.game.timGame_Timer();
+        g.lose("Jürgen");
         const QByteArray saved = "\"Ann\",12,85\r\n\"Bob\",3,40\r\n\"J\xC3\xBCrgen\",1,59\r\n\"\",0,0\r\n\"\",0,0\r\n";
         QCOMPARE(fileBytes(file), saved);
         ReadScoreTable(g.s, g.files);

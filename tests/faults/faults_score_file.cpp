@@ -97,18 +97,6 @@ void limitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// The bug of slot 0 at the man: the next tick loses, asks a name, saves the
-// table, shows it and starts again.
-void loseAGame(RealGame& g)
-{
-    g.s.intBadType[0] = kind::Bug;
-    g.s.picBad[0].Left = 700;
-    g.s.picBad[0].Top = 2550;
-    g.s.picBad[0].Picture = g.pictures.LoadPicture(bitmap::Bug);
-    g.forms.names.push_back("Nina");
-    g.game.timGame_Timer();
-}
-
 // The score window's Erase: the table cleared and saved, then read back.
 void erase(RealGame& g) { frmScores_cmdErase_Click(g.s, g.files); }
 
@@ -117,7 +105,7 @@ void playAndCheck(Action action, const QString& tableAfter)
     RealGame g;
     g.game.Load();
     if (action == Action::LostGame) {
-        loseAGame(g);
+        g.lose("Nina");
         QCOMPARE(g.s.intLevel.value(), 1);
         QCOMPARE(g.s.intTime.value(), 60);
     } else {
@@ -303,7 +291,7 @@ private slots:
         RealGame g;
         g.game.Load();
         QCOMPARE(scoreTable(g.s), OldTable);
-        loseAGame(g);
+        g.lose("Nina");
         QCOMPARE(scoreTable(g.s), OldAndNewResult);
         QCOMPARE(fileBytes(target), OldAndNewFile);
         QCOMPARE(QFileInfo(folder.file(QStringLiteral("Scores.dat"))).symLinkTarget(), target);
@@ -322,7 +310,7 @@ private slots:
         RealGame g;
         g.game.Load();
         QCOMPARE(scoreTable(g.s), OldTable);
-        loseAGame(g);
+        g.lose("Nina");
         QCOMPARE(scoreTable(g.s), OldAndNewResult);
         QCOMPARE(fileBytes(file), OldAndNewFile);
     }
@@ -377,7 +365,7 @@ private slots:
                 RealGame g;
                 g.game.Load();
                 killAt(calls);
-                loseAGame(g);
+                g.lose("Nina");
                 _exit(0);
             }
             int status = 0;
@@ -389,7 +377,7 @@ private slots:
         }
         RealGame g;
         g.game.Load();
-        loseAGame(g);
+        g.lose("Nina");
         QCOMPARE(scoreTable(g.s), OldAndNewResult);
         QCOMPARE(fileBytes(file), OldAndNewFile);
         QCOMPARE(entriesOf(folder.path()), alone);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "doubles/scripted_services.h"
+#include "game/bitmaps.h"
+#include "game/enemy_kinds.h"
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
@@ -35,6 +37,18 @@ struct BasicRealGame {
     }
     BasicRealGame(const BasicRealGame&) = delete;
     BasicRealGame& operator=(const BasicRealGame&) = delete;
+
+    // A bug at the man: the tick loses the game, which asks for a name (given
+    // here) when the result ranks, saves the table, shows it and starts again.
+    void lose(const std::string& name)
+    {
+        s.intBadType[0] = kind::Bug;
+        s.picBad[0].Left = 700;
+        s.picBad[0].Top = playfield::GroundTop;
+        s.picBad[0].Picture = pictures.LoadPicture(bitmap::Bug);
+        forms.names.push_back(name);
+        game.timGame_Timer();
+    }
 
     // The level select: the dialog opens, OK with the text, its timer fires.
     // A text that OK refuses is the test's mistake.
