@@ -18,18 +18,7 @@ private slots:
     // Every drag-over event is a hit: one move into a box (its enter alone),
     // each move over it and the move that leaves it. A hit on a bug destroys
     // it and shows the explosion, loading the picture once per hit.
-    void everyEnterMoveAndLeaveIsAHit_data()
-    {
-        QTest::addColumn<QStringList>("path");
-        QTest::addColumn<int>("hits");
-        QTest::addColumn<bool>("destroysB");
-
-        QTest::newRow("into A: its enter alone") << QStringList{"a"} << 1 << false;
-        QTest::newRow("into A and over it") << QStringList{"a", "a2"} << 2 << false;
-        QTest::newRow("into A and out") << QStringList{"a", "out"} << 2 << false;
-        QTest::newRow("back and forth over A") << QStringList{"a", "out", "a", "out", "a2"} << 5 << false;
-        QTest::newRow("from A straight into B") << QStringList{"a", "b"} << 3 << true;
-    }
+    void everyEnterMoveAndLeaveIsAHit_data() { addHitRoutes(); }
     void everyEnterMoveAndLeaveIsAHit()
     {
         QFETCH(QStringList, path);

@@ -40,17 +40,7 @@ private slots:
     // A finger dragged from the bomb over the boxes hits what the mouse hits
     // on the same path: the enter, each move over a box and the leaving. The
     // outline follows the finger and goes when it is lifted.
-    void fingerHitsAsTheMouseDoes_data()
-    {
-        QTest::addColumn<QStringList>("path");
-        QTest::addColumn<int>("hits");
-        QTest::addColumn<bool>("destroysB");
-
-        QTest::newRow("into A: its enter alone") << QStringList{"a"} << 1 << false;
-        QTest::newRow("into A and over it") << QStringList{"a", "a2"} << 2 << false;
-        QTest::newRow("into A and out") << QStringList{"a", "out"} << 2 << false;
-        QTest::newRow("from A straight into B") << QStringList{"a", "b"} << 3 << true;
-    }
+    void fingerHitsAsTheMouseDoes_data() { addHitRoutes(); }
     void fingerHitsAsTheMouseDoes()
     {
         QFETCH(QStringList, path);

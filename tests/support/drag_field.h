@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <QtTest>
 
 #include "support/game_window.h"
 
@@ -27,6 +28,22 @@ inline QPoint pointNamed(const QString& name)
     if (name == QLatin1String("b"))
         return {250, 180};
     return {200, 100};
+}
+
+// Routes from the bomb through those points, as rows of a data-driven test,
+// with the hits each makes (every move into a box, over it and out of it is
+// one) and whether B is destroyed.
+inline void addHitRoutes()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<bool>("destroysB");
+
+    QTest::newRow("into A: its enter alone") << QStringList{"a"} << 1 << false;
+    QTest::newRow("into A and over it") << QStringList{"a", "a2"} << 2 << false;
+    QTest::newRow("into A and out") << QStringList{"a", "out"} << 2 << false;
+    QTest::newRow("back and forth over A") << QStringList{"a", "out", "a", "out", "a2"} << 5 << false;
+    QTest::newRow("from A straight into B") << QStringList{"a", "b"} << 3 << true;
 }
 
 // The outline the window shows while the bomb is dragged.
