@@ -75,8 +75,9 @@ game=$session/unpacked/usr/libexec/skitterfall/skitterfall
 # Debian 13's hardening-check also asks for arm64's branch protection,
 # which an amd64 build cannot have; Debian 12's knows no such check.
 skipped=(--nocfprotection)
-# grep reads to the end: cut off, the help would fail the pipe.
-hardening-check --help 2>&1 | grep -- --nobranchprotection >/dev/null && skipped+=(--nobranchprotection)
+# Its help ends with status 1, so it is read whole before it is searched.
+help=$(hardening-check --help 2>&1 || true)
+grep -q -- --nobranchprotection <<<"$help" && skipped+=(--nobranchprotection)
 hardening-check "${skipped[@]}" "$game" || fail "hardening-check refuses the packaged game"
 # The packaged copy is stripped: the build's own names the functions.
 objdump -d --no-show-raw-insn "$SKITTERFALL" | grep -A1 '<main>:' | grep endbr64 >/dev/null \
