@@ -30,7 +30,7 @@ test_packages=(
     sway
     desktop-file-utils appstream build-essential dpkg-dev debhelper
     lintian devscripts man-db groff-base
-    locales
+    locales procps
 )
 
 # The tree's style is checked with one clang-format, whose output differs

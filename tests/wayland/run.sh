@@ -7,7 +7,9 @@
 # parallel runs do not collide), the pixman renderer (no GPU), no weston.ini,
 # and the seat module, so the compositor gives the windows the focus as a
 # desktop does. The command's status is the script's; Weston is stopped and
-# the folder removed either way.
+# the folder removed either way. Neither may hang the test: the command has
+# four minutes, Weston five seconds to stop, and either one that overruns is
+# named on the error output.
 #   WAYLAND_SEAT=/path/to/wayland_seat.so run.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -21,6 +23,16 @@ stop_weston() {
     set +e
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$weston_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$weston_pid" 2>/dev/null; then
+            echo "run.sh: weston did not stop within 5 s of its TERM signal" >&2
+            # Weston itself runs under timeout, whose child it is.
+            pkill -KILL -P "$weston_pid"
+            kill -KILL "$weston_pid"
+        fi
         wait "$weston_pid" 2>/dev/null
     fi
     if [ "$status" -ne 0 ] && [ -s "$weston_log" ]; then
@@ -54,5 +66,6 @@ done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || { echo "weston gave no socket within 10 s" >&2; exit 1; }
 
 status=0
-"$@" || status=$?
+timeout --kill-after=5 240 "$@" || status=$?
+[ "$status" -ne 124 ] || echo "run.sh: $1 did not end within 240 s" >&2
 exit "$status"
