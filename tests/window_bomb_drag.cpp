@@ -10,6 +10,7 @@
 #include "support/compare_state.h"
 #include "support/drag_field.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 class BombDragWindow : public QObject {
     Q_OBJECT
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BombDragWindow)
+WINDOW_TEST_MAIN(BombDragWindow)
 #include "window_bomb_drag.moc"

@@ -11,6 +11,7 @@
 #include "support/compare_state.h"
 #include "support/drag_field.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BombKeysWindow)
+WINDOW_TEST_MAIN(BombKeysWindow)
 #include "window_bomb_keys.moc"

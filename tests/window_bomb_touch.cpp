@@ -7,6 +7,7 @@
 
 #include "shell/playfield_view.h"
 #include "support/drag_field.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BombTouchWindow)
+WINDOW_TEST_MAIN(BombTouchWindow)
 #include "window_bomb_touch.moc"

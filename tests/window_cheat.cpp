@@ -14,6 +14,7 @@
 #include "shell/frm_cheat.h"
 #include "support/compare_state.h"
 #include "support/window_active.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CheatWindow)
+WINDOW_TEST_MAIN(CheatWindow)
 #include "window_cheat.moc"

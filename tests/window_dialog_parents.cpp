@@ -6,6 +6,7 @@
 #include "game/score_window.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 // Every dialog and message box the game opens names the game window as the
 // window it belongs to (its transient parent), so that a desktop keeps it
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogParents)
+WINDOW_TEST_MAIN(DialogParents)
 #include "window_dialog_parents.moc"

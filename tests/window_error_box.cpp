@@ -15,6 +15,7 @@
 #include "support/game_window.h"
 #include "support/message_box_look.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ int main(int argc, char* argv[])
         return runThrowing(argc - 2, argv, QString::fromLatin1(argv[argc - 2]), QString::fromLatin1(argv[argc - 1]));
     QApplication app(argc, argv);
     ErrorBox test;
-    return QTest::qExec(&test, argc, argv);
+    return endWindowTest(QTest::qExec(&test, argc, argv));
 }
 
 #include "window_error_box.moc"

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "runtime/qt/form_timer.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormTimers)
+WINDOW_TEST_MAIN(FormTimers)
 #include "window_form_timer.moc"

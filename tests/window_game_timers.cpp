@@ -5,6 +5,7 @@
 
 #include "runtime/qt/message_box.h"
 #include "support/game_window.h"
+#include "support/window_test_main.h"
 
 // The main window's three timers as the game runs them, with the real
 // message boxes inside the tick.
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameTimers)
+WINDOW_TEST_MAIN(GameTimers)
 #include "window_game_timers.moc"

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "runtime/qt/form_style.h"
+#include "support/window_test_main.h"
 
 class WindowIcon : public QObject {
     Q_OBJECT
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowIcon)
+WINDOW_TEST_MAIN(WindowIcon)
 #include "window_icon.moc"

@@ -13,6 +13,7 @@
 #include "shell/frm_scores.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuWindow)
+WINDOW_TEST_MAIN(MenuWindow)
 #include "window_menu.moc"

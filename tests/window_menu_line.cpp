@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "support/game_window.h"
+#include "support/window_test_main.h"
 
 // The line under the game window's menu bar runs unbroken from edge to edge,
 // under the titles as between them, at whatever scale the screen has (the
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuLine)
+WINDOW_TEST_MAIN(MenuLine)
 #include "window_menu_line.moc"

@@ -10,6 +10,7 @@
 #include "support/game_window.h"
 #include "support/message_box_look.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 // Every message box of the game shows its whole title in a common title
 // bar, keeps even margins round its text and has a plain OK button. It is
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessageBoxes)
+WINDOW_TEST_MAIN(MessageBoxes)
 #include "window_message_boxes.moc"

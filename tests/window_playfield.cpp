@@ -8,6 +8,7 @@
 
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlayfieldWindow)
+WINDOW_TEST_MAIN(PlayfieldWindow)
 #include "window_playfield.moc"

@@ -11,6 +11,7 @@
 #include "shell/frm_splash.h"
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ int main(int argc, char* argv[])
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     WindowScaling test;
-    return QTest::qExec(&test, argc, argv);
+    return endWindowTest(QTest::qExec(&test, argc, argv));
 }
 
 #include "window_scaling.moc"

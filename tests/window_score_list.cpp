@@ -12,6 +12,7 @@
 #include "support/score_table.h"
 #include "support/while_modal.h"
 #include "support/window_active.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScoreListWindow)
+WINDOW_TEST_MAIN(ScoreListWindow)
 #include "window_score_list.moc"

@@ -9,6 +9,7 @@
 #include "shell/frm_name.h"
 #include "support/while_modal.h"
 #include "support/window_active.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NameDialog)
+WINDOW_TEST_MAIN(NameDialog)
 #include "window_score_name.moc"

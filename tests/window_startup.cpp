@@ -14,6 +14,7 @@
 #include "shell/mod_start.h"
 #include "shell/playfield_view.h"
 #include "support/play_folder.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowStartup)
+WINDOW_TEST_MAIN(WindowStartup)
 #include "window_startup.moc"

@@ -20,6 +20,7 @@
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
+#include "support/window_test_main.h"
 
 namespace {
 
@@ -276,5 +277,5 @@ private:
     std::unique_ptr<GameWindow> game_;
 };
 
-QTEST_MAIN(TextFits)
+WINDOW_TEST_MAIN(TextFits)
 #include "window_text_fits.moc"
