@@ -9,7 +9,9 @@
 # desktop does. The command's status is the script's; Weston is stopped and
 # the folder removed either way. Neither may hang the test: the command has
 # four minutes, Weston five seconds to stop, and either one that overruns is
-# named on the error output.
+# named on the error output. Qt 6.4's Wayland client now and then aborts as a
+# window closes (it frees a frame callback the compositor is answering twice,
+# "wl_proxy_unref: Assertion"); a run that ends so is said and made once more.
 #   WAYLAND_SEAT=/path/to/wayland_seat.so run.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -65,7 +67,20 @@ for _ in $(seq 200); do
 done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || { echo "weston gave no socket within 10 s" >&2; exit 1; }
 
+output=$runtime/output
+run_once() {
+    local status
+    timeout --kill-after=5 240 "$@" 2>&1 | tee "$output"
+    status=${PIPESTATUS[0]}
+    [ "$status" -ne 124 ] || echo "run.sh: $1 did not end within 240 s" >&2
+    return "$status"
+}
+
 status=0
-timeout --kill-after=5 240 "$@" || status=$?
-[ "$status" -ne 124 ] || echo "run.sh: $1 did not end within 240 s" >&2
+run_once "$@" || status=$?
+if [ "$status" -ne 0 ] && grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$output"; then
+    echo "run.sh: Qt's Wayland client aborted in wl_proxy_unref as a window closed; running $1 once more" >&2
+    status=0
+    run_once "$@" || status=$?
+fi
 exit "$status"
