@@ -72,15 +72,15 @@ FrmScores::FrmScores(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunne
     cmdErase = new QPushButton(QStringLiteral("Erase"), this);
     cmdErase->setObjectName(QStringLiteral("cmdErase"));
     cmdErase->setGeometry(pxRect(120, 2280, 1455, 255));
-    connect(cmdErase, &QPushButton::clicked, this, [this] { run_([this] { show(handlers_.erase()); }); });
+    connect(cmdErase, &QPushButton::clicked, this, [this] { run_([this] { showRows(handlers_.erase()); }); });
 
     // OK first, so it has the focus as the window opens and Enter closes it.
     setTabOrder(cmdOK, cmdErase);
 }
 
-void FrmScores::Load() { show(handlers_.load()); }
+void FrmScores::Load() { showRows(handlers_.load()); }
 
-void FrmScores::show(const ScoreRows& rows)
+void FrmScores::showRows(const ScoreRows& rows)
 {
     for (int i = 0; i < ScoreEntries; ++i) {
         const ScoreRow& row = rows[static_cast<std::size_t>(i)];

@@ -27,7 +27,7 @@ public:
     void Load();
 
 private:
-    void show(const ScoreRows& rows);
+    void showRows(const ScoreRows& rows);
 
     ScoreWindowHandlers handlers_;
     HandlerRunner run_;

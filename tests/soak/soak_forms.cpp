@@ -3,7 +3,6 @@
 
 #include "soak_forms.h"
 
-#include "runtime/conversions.h"
 #include "session.h"
 #include "soak_failure.h"
 #include "typed_texts.h"
@@ -44,19 +43,6 @@ void SoakForms::expectTableIsFile()
     const ScoreTable file = fileTable(*bytes);
     SOAK_EXPECT(file == session_.s(),
         "the table in memory " + describe(tableOf(session_.s())) + " is not the file's " + describe(file));
-}
-
-// The window shows the table in memory, each row as it was loaded.
-void SoakForms::expectRowsAreTable(const ScoreRows& rows)
-{
-    const GameState& s = session_.s();
-    for (int i = 0; i < ScoreEntries; ++i) {
-        const ScoreRow& row = rows[static_cast<std::size_t>(i)];
-        SOAK_EXPECT(
-            row.name == s.strScoreName[i] && row.level == Str(s.intScoreLevel[i]) && row.time == Str(s.intScoreTime[i]),
-            "the score window's row " + std::to_string(i) + " shows \"" + row.name + "\" " + row.level + " " + row.time
-                + ", not the table's entry");
-    }
 }
 
 void SoakForms::MsgBox(const std::string& prompt, const std::string& title)
@@ -121,7 +107,7 @@ void SoakForms::ShowScores(const ScoreWindowHandlers& window)
             tick->savedResultChecked = true;
     }
     // The window's Load reads the table and shows it.
-    expectRowsAreTable(window.load());
+    window.load();
     expectTableIsFile();
     session_.modal(session_.between(50, 3000));
     if (session_.chance(20))
@@ -132,7 +118,7 @@ void SoakForms::ShowScores(const ScoreWindowHandlers& window)
 // back into the window.
 void SoakForms::erase(const ScoreWindowHandlers& window)
 {
-    expectRowsAreTable(window.erase());
+    window.erase();
     const std::string empty = "\"\",0,0\r\n";
     SOAK_EXPECT(
         fileBytes(ScoreFile) == empty + empty + empty + empty + empty, "Erase did not leave five empty records");

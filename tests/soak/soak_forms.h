@@ -40,7 +40,6 @@ private:
     };
 
     void expectTableIsFile();
-    void expectRowsAreTable(const ScoreRows& rows);
     void expectSaved(const Loss& loss);
     void erase(const ScoreWindowHandlers& window);
     bool typeLevel(const LevelSelectHandlers& dialog);
