@@ -37,6 +37,9 @@ FrmCheat::FrmCheat(LevelSelectHandlers handlers, QWidget* parent, HandlerRunner 
     txtCheat->setObjectName(QStringLiteral("txtCheat"));
     txtCheat->setGeometry(pxRect(1920, 120, 615, 285));
     txtCheat->setMaxLength(2);
+    // A screen reader names the text box by the label; with no & in its
+    // caption, the label gives no access key.
+    lblInfo->setBuddy(txtCheat);
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(pxRect(120, 360, 2415, 255));

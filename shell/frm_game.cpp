@@ -51,6 +51,11 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     picBomb->setGeometry(pxRect(BombLeft, BombTop, BombSize, BombSize));
     picBomb->setPicture(QPixmap(QStringLiteral(":/pictures/bomb.png")));
     picBomb->raise();
+    picBomb->setAccessibleName(tr("Bomb"));
+    picBomb->setAccessibleDescription(
+        tr("Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a "
+           "finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or "
+           "Escape lets go."));
     drag_ = new BombDrag(*picBomb, *playfield_, game_.s, [this](const BoxRef& box) { dragOver(box); });
     installEventFilter(new BombKeys(*drag_, this));
 

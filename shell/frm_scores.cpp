@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/qt/form_style.h"
+#include "shell/accessible_windows.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ FrmScores::FrmScores(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunne
     label(this, QStringLiteral("lblTitle"), pxRect(120, 120, 3135, 255), lightYellow, QString::fromLatin1(Header));
     for (int i = 0; i < ScoreEntries; ++i) {
         const int top = RowTop + RowStep * i;
-        label(this, indexed("lblNumber", i), pxRect(120, top, 255, RowHeight), lightGrey,
+        lblNumber[i] = label(this, indexed("lblNumber", i), pxRect(120, top, 255, RowHeight), lightGrey,
             QStringLiteral("%1.").arg(i + 1));
         lblName[i] = label(this, indexed("lblName", i), pxRect(480, top, 1575, RowHeight), lightGrey);
         lblLevel[i] = label(this, indexed("lblLevel", i), pxRect(2160, top, 375, RowHeight), lightGrey);
@@ -80,6 +81,11 @@ FrmScores::FrmScores(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunne
 
 void FrmScores::Load() { showRows(handlers_.load()); }
 
+std::array<const QLabel*, 4> FrmScores::rowLabels(int i) const
+{
+    return {lblNumber[i], lblName[i], lblLevel[i], lblTime[i]};
+}
+
 void FrmScores::showRows(const ScoreRows& rows)
 {
     for (int i = 0; i < ScoreEntries; ++i) {
@@ -88,6 +94,7 @@ void FrmScores::showRows(const ScoreRows& rows)
         lblLevel[i]->setText(QString::fromStdString(row.level));
         lblTime[i]->setText(QString::fromStdString(row.time));
     }
+    scoreRowsShown(this);
 }
 
 void FrmScores::showModal(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunner run)

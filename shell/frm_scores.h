@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+
 #include "game/game_forms.h"
 #include "runtime/qt/form_dialog.h"
 #include "shell/error_box.h"
@@ -26,11 +28,16 @@ public:
     // Runs the Load handler and shows the rows it gives.
     void Load();
 
+    // The labels of row i, from its place to its time: a screen reader
+    // reads them as one line.
+    std::array<const QLabel*, 4> rowLabels(int i) const;
+
 private:
     void showRows(const ScoreRows& rows);
 
     ScoreWindowHandlers handlers_;
     HandlerRunner run_;
+    QLabel* lblNumber[ScoreEntries];
     QLabel* lblName[ScoreEntries];
     QLabel* lblLevel[ScoreEntries];
     QLabel* lblTime[ScoreEntries];

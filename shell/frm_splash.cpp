@@ -61,6 +61,10 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
     // then reaches the client area's foot.
     picSplash->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picSplash->setPicture(QPixmap(QStringLiteral(":/pictures/splash.png")));
+    // The picture's title; a reader finds its "Click to start" as a text of
+    // the picture's (accessible_windows.cpp).
+    picSplash->setAccessibleName(tr("Skitterfall"));
+    setAccessibleDescription(tr("Click the picture, or press Enter, Space or Escape, to start the game."));
 }
 
 // Enter, Space and Escape dismiss it as a click does, for a player without a

@@ -41,6 +41,19 @@ PlayfieldView::PlayfieldView(const GameState& state, QWidget* parent)
     setFixedSize(toQRect(framePixels()).size());
     setFont(formFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Playfield"));
+    setAccessibleDescription(tr("Your man stands at the left. Bugs crawl in along the ground, flies wobble "
+                                "through the air, clouds drift along the top and drop more of them, and every "
+                                "tenth level brings bosses. Drag the bomb over them before any of them reaches "
+                                "your man."));
+}
+
+std::vector<PaintedGraphic::Text> PlayfieldView::paintedTexts() const
+{
+    return {
+        {[this] { return QString::fromStdString(shown_.fraGameCaption); }, [this] { return captionBox(); }},
+        {[this] { return QString::fromStdString(shown_.lblTimeCaption); }, [this] { return timeLabelRect(); }},
+    };
 }
 
 QRect PlayfieldView::enemyRect(const Box& box) { return toQRect(enemyPixels(box)); }
@@ -48,6 +61,13 @@ QRect PlayfieldView::enemyRect(const Box& box) { return toQRect(enemyPixels(box)
 QRect PlayfieldView::bossRect(const Box& box) { return toQRect(bossPixels(box)); }
 
 QRect PlayfieldView::captionRect() const { return {0, 0, width(), fontMetrics().height() + 2}; }
+
+QRect PlayfieldView::captionBox() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {
+        px(120) - 2, 0, metrics.horizontalAdvance(QString::fromStdString(shown_.fraGameCaption)) + 4, metrics.height()};
+}
 
 QRect PlayfieldView::timeLabelRect() const
 {
@@ -63,8 +83,11 @@ PlayfieldView::Shown PlayfieldView::shownOf(const GameState& state)
 void PlayfieldView::sync()
 {
     const Shown before = std::exchange(shown_, shownOf(state_));
-    if (before.fraGameCaption != shown_.fraGameCaption)
+    if (before.fraGameCaption != shown_.fraGameCaption) {
         update(captionRect());
+        // The level: a reader hears of each new one, and of no tick.
+        PaintedGraphic::textChanged(this, 0);
+    }
     if (before.lblTimeCaption != shown_.lblTimeCaption)
         update(timeLabelRect());
     updateChangedBoxes(before);
@@ -102,11 +125,10 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     painter.setPen(Qt::white);
     painter.drawRect(border.translated(1, 1));
     if (dirty.intersects(captionRect())) {
-        const QString caption = QString::fromStdString(shown_.fraGameCaption);
-        const QRect captionBox(px(120) - 2, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
-        painter.fillRect(captionBox, Qt::white);
+        const QRect box = captionBox();
+        painter.fillRect(box, Qt::white);
         painter.setPen(Qt::black);
-        painter.drawText(captionBox, Qt::AlignCenter, caption);
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(shown_.fraGameCaption));
     }
     if (dirty.intersects(timeLabelRect())) {
         painter.setPen(Qt::black);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
 #include "game/game_state.h"
+#include "runtime/qt/painted_graphic.h"
 
 // The frame fraGame and everything in it: the caption, the ticks-left label,
 // the man, the ground line and the enemy and boss boxes, drawn from the game's
@@ -30,6 +32,10 @@ public:
     static QRect enemyRect(const Box& box);
     static QRect bossRect(const Box& box);
 
+    // What a screen reader reads of it: the caption with the level, then the
+    // time label, as last painted and where they lie.
+    std::vector<PaintedGraphic::Text> paintedTexts() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -49,5 +55,7 @@ private:
     // What was last painted, to find what a sync must repaint.
     Shown shown_;
     QRect captionRect() const;
+    // The caption's own box, inside the strip of captionRect.
+    QRect captionBox() const;
     QRect timeLabelRect() const;
 };

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Skitterfall developers
+// SPDX-License-Identifier: MIT
+
+#include "shell/accessible_windows.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "runtime/qt/accessible_text.h"
+#include "runtime/qt/painted_graphic.h"
+#include "runtime/qt/picture_box.h"
+#include "shell/frm_scores.h"
+#include "shell/playfield_view.h"
+
+namespace {
+
+// Where the splash picture says "Click to start": the band of earth along
+// its foot, in the picture's pixels.
+const QRect SplashPrompt(0, 224, 439, 52);
+
+using RowLabels = std::array<const QLabel*, 4>;
+
+// A row as one line: its place, name, level and time, the numbers without
+// the blank before them.
+QString rowLine(const RowLabels& row)
+{
+    const QString place = row[0]->text();
+    const QString name = row[1]->text();
+    const QString level = row[2]->text().trimmed();
+    const QString time = row[3]->text().trimmed();
+    if (name.isEmpty())
+        return FrmScores::tr("%1 no name, level %2, time %3").arg(place, level, time);
+    return FrmScores::tr("%1 %2, level %3, time %4").arg(place, name, level, time);
+}
+
+QRect rowPlace(const RowLabels& row)
+{
+    QRect place;
+    for (const QLabel* label : row)
+        place |= QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    return place;
+}
+
+// The score window, whose rows are read as lines: each row's line stands
+// where its place label is, and its other labels are left out.
+class ScoreWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit ScoreWindowAccessible(FrmScores* window) : QAccessibleWidget(window, QAccessible::Dialog), window_(window)
+    {
+        for (int i = 0; i < ScoreEntries; ++i)
+            rows_.add(
+                this, [window, i] { return rowLine(window->rowLabels(i)); },
+                [window, i] { return rowPlace(window->rowLabels(i)); });
+    }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QAccessibleInterface*> all = children();
+        return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QAccessibleInterface*> all = children();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    void rowsChanged() const
+    {
+        for (int i = 0; i < rows_.count(); ++i)
+            rows_.changed(i);
+    }
+
+private:
+    std::vector<QAccessibleInterface*> children() const
+    {
+        std::vector<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* widget = QAccessibleWidget::child(i);
+            if (!widget)
+                continue;
+            const auto [row, first] = rowOf(widget->object());
+            if (row < 0)
+                all.push_back(widget);
+            else if (first)
+                all.push_back(rows_.at(row));
+        }
+        return all;
+    }
+    // The row a control belongs to (-1 for none), and whether it is the
+    // row's place label, its first.
+    std::pair<int, bool> rowOf(const QObject* control) const
+    {
+        for (int i = 0; i < ScoreEntries; ++i) {
+            const RowLabels row = window_->rowLabels(i);
+            for (std::size_t j = 0; j < row.size(); ++j)
+                if (row[j] == control)
+                    return {i, j == 0};
+        }
+        return {-1, false};
+    }
+
+    FrmScores* window_;
+    AccessibleTexts rows_;
+};
+
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PlayfieldView")) {
+        auto* playfield = static_cast<PlayfieldView*>(object);
+        return new PaintedGraphic(playfield, playfield->paintedTexts());
+    }
+    if (className == QLatin1String("PicSplash")) {
+        auto* picture = static_cast<PictureBox*>(object);
+        return new PaintedGraphic(picture,
+            {{[] { return QCoreApplication::translate("FrmSplash", "Click to start"); },
+                [picture] { return SplashPrompt.translated(picture->contentsRect().topLeft()); }}});
+    }
+    if (className == QLatin1String("PictureBox"))
+        return new PaintedGraphic(static_cast<PictureBox*>(object), {});
+    if (className == QLatin1String("FrmScores"))
+        return new ScoreWindowAccessible(static_cast<FrmScores*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleWindows() { QAccessible::installFactory(accessibleWindow); }
+
+void scoreRowsShown(FrmScores* window)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (auto* accessible = dynamic_cast<ScoreWindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
+        accessible->rowsChanged();
+}
