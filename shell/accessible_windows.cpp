@@ -14,6 +14,7 @@
 #include "runtime/qt/accessible_text.h"
 #include "runtime/qt/painted_graphic.h"
 #include "runtime/qt/picture_box.h"
+#include "shell/frm_game.h"
 #include "shell/frm_scores.h"
 #include "shell/playfield_view.h"
 
@@ -112,8 +113,29 @@ private:
     AccessibleTexts rows_;
 };
 
+// The main window's client area, where the bomb lies in front of the
+// playfield's lower-left corner: a point finds the control on top, as the
+// pointer does, where Qt's own interface would find the first one made.
+class ClientAccessible final : public QAccessibleWidget {
+public:
+    explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) { }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        // The children come in their stacking order, the one on top last.
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (QAccessibleInterface* control = child(i); control && control->rect().contains(x, y))
+                return control;
+        return nullptr;
+    }
+};
+
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QWidget")) {
+        auto* window = qobject_cast<FrmGame*>(object->parent());
+        return window && window->centralWidget() == object ? new ClientAccessible(window->centralWidget()) : nullptr;
+    }
     if (className == QLatin1String("PlayfieldView")) {
         auto* playfield = static_cast<PlayfieldView*>(object);
         return new PaintedGraphic(playfield, playfield->paintedTexts());
@@ -122,7 +144,11 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
         auto* picture = static_cast<PictureBox*>(object);
         return new PaintedGraphic(picture,
             {{[] { return QCoreApplication::translate("FrmSplash", "Click to start"); },
-                [picture] { return SplashPrompt.translated(picture->contentsRect().topLeft()); }}});
+                [picture] {
+                    // As much of it as shows inside the box's border.
+                    const QRect inside = picture->contentsRect();
+                    return SplashPrompt.translated(inside.topLeft()) & inside;
+                }}});
     }
     if (className == QLatin1String("PictureBox"))
         return new PaintedGraphic(static_cast<PictureBox*>(object), {});

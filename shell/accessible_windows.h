@@ -8,7 +8,9 @@ class FrmScores;
 // What a screen reader finds in the game's windows beyond what Qt's own
 // interfaces show of them: the picture boxes and the playfield as graphics,
 // with the texts they paint as static text (the level, the time, the
-// splash's "Click to start"), and each row of the score window as one line.
+// splash's "Click to start"), the main window's client area finding the
+// bomb in front of the playfield, and each row of the score window as one
+// line.
 // Installed once, before the first window opens.
 void installAccessibleWindows();
 
