@@ -31,6 +31,7 @@ test_packages=(
     desktop-file-utils appstream build-essential dpkg-dev debhelper
     lintian devscripts man-db groff-base
     locales procps
+    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
 )
 
 # The tree's style is checked with one clang-format, whose output differs

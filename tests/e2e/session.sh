@@ -50,10 +50,21 @@ fail() {
     exit 1
 }
 
+# Commands that stop what a test started besides the game, the window
+# manager and the X server (a session bus, say): run as the session ends,
+# after the game stops, the last one added first.
+session_end_steps=()
+at_session_end() {
+    session_end_steps+=("$(printf '%q ' "$@")")
+}
+
 end_session() {
-    local status=$?
+    local status=$? i
     set +e
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    for ((i = ${#session_end_steps[@]} - 1; i >= 0; i--)); do
+        eval "${session_end_steps[i]}"
+    done
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
     wait 2>/dev/null
