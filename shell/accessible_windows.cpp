@@ -3,6 +3,7 @@
 
 #include "shell/accessible_windows.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ using RowLabels = std::array<const QLabel*, 4>;
 // the blank before them.
 QString rowLine(const RowLabels& row)
 {
+    // A reader may ask while the window is still being made.
+    if (std::find(row.begin(), row.end(), nullptr) != row.end())
+        return {};
     const QString place = row[0]->text();
     const QString name = row[1]->text();
     const QString level = row[2]->text().trimmed();
@@ -43,7 +47,8 @@ QRect rowPlace(const RowLabels& row)
 {
     QRect place;
     for (const QLabel* label : row)
-        place |= QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+        if (label)
+            place |= QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
     return place;
 }
 

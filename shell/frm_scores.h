@@ -37,10 +37,10 @@ private:
 
     ScoreWindowHandlers handlers_;
     HandlerRunner run_;
-    QLabel* lblNumber[ScoreEntries];
-    QLabel* lblName[ScoreEntries];
-    QLabel* lblLevel[ScoreEntries];
-    QLabel* lblTime[ScoreEntries];
+    QLabel* lblNumber[ScoreEntries] = {};
+    QLabel* lblName[ScoreEntries] = {};
+    QLabel* lblLevel[ScoreEntries] = {};
+    QLabel* lblTime[ScoreEntries] = {};
     QPushButton* cmdErase;
     QPushButton* cmdOK;
 };
