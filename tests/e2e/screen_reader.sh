@@ -58,9 +58,12 @@ expect_lines "$session/splash" \
 enter_game
 
 step main
-# The first tick has written the level as the game shows it from then on.
-sleep 0.5
-read_tree "Skitterfall" "$session/main"
+# Once the first tick has written the level as the game shows it from then on.
+first_tick_read() {
+    reader tree "Skitterfall" >"$session/main" && grep -qxF "      label 'Level  1'" "$session/main"
+}
+wait_until 10 "the first tick's level" first_tick_read
+cat "$session/main"
 description=$(sed -n "s/^    image 'Bomb' description '\(.*\)'$/\1/p" "$session/main")
 for words in pointer finger "arrow key"; do
     [[ $description == *"$words"* ]] || fail "the bomb's description does not say \"$words\": $description"
@@ -102,7 +105,7 @@ expect_lines "$session/cheat" \
 
 step level
 # The jump to level 5 is told once, and the ticks after it not at all.
-listen 2 "$session/heard-level"
+listen 4 "$session/heard-level"
 type_text "$window" 5
 press_keys "$window" Return
 wait_gone "Cheat"
