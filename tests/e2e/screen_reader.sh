@@ -116,6 +116,16 @@ grep -qx "label 'Level  5'" "$session/heard-level" || fail "the new level was to
 read_tree "Skitterfall" "$session/main-level" >/dev/null
 expect_lines "$session/main-level" "      label 'Level  5'"
 
+step pause
+# The game halts, so that no bug reaches the man while the score window is
+# read; the menu item says so.
+press_keys "$game" alt+p
+paused_read() {
+    reader tree "Skitterfall" >"$session/main-paused" \
+        && grep -q "^    menu item 'UnPause' keys 'Alt+P'$" "$session/main-paused"
+}
+wait_until 10 "the game halted" paused_read
+
 step scores
 press_keys "$game" ctrl+v
 wait_window "High Scores"
