@@ -24,6 +24,8 @@ public:
     // file still holds what it held before (only where a writable file
     // cannot be replaced is it written in place, as a plain save would).
     // Only a regular file is written or replaced. false when it could not
-    // be written.
+    // be written. A save that must wait for another program's save of the
+    // file may be finished later; reads of the file give its content
+    // meanwhile, as the file will hold it.
     [[nodiscard]] virtual bool Write(const std::string& file, const std::string& content) = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Skitterfall developers
 // SPDX-License-Identifier: MIT
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -11,15 +12,21 @@
 #include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/mod_start.h"
+#include "shell/session_bus.h"
 #include "shell/window_platform.h"
 #include "shell/window_system.h"
 
 int main(int argc, char* argv[])
 {
+    // A write past the file-size limit (ulimit -f) fails as any failed write
+    // does, and a save that meets it keeps the old table, where the signal
+    // would end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Before QApplication, which would load a platform plugin and need a display.
     if (const auto status = answerCommandLine(argc, argv, SKITTERFALL_VERSION, std::cout, std::cerr))
         return *status;
     chooseWindowPlatform();
+    withoutBusOfItsOwn();
     if (const auto status = refuseWithoutWindowSystem(std::cerr))
         return *status;
 

@@ -13,6 +13,8 @@
 
 int Main()
 {
+    // Made first and so gone last, after the windows: a save still waiting
+    // for the play folder's lock is finished then, before the program ends.
     QtTextFiles files;
     QtPictures pictures;
     Generator random;

@@ -3,24 +3,21 @@
 
 #pragma once
 
+#include "runtime/qt/file_save.h"
+#include "runtime/qt/pending_saves.h"
 #include "runtime/text_file.h"
 
-// The score file on disk, by a name relative to the working directory and
-// kept as bytes, whatever its encoding; a name that is a link reads the
-// file it leads to, and saves it when the link is the player's own or its
-// folder's owner's (any other link is a file that cannot be written). A
-// save writes the work file "<name>.new" beside the file, which then
-// replaces it in one step, so a failure at any point leaves the old file
-// whole; a save killed half-way leaves that one work file, which the next
-// save removes. Where the file may be written but not replaced (the folder
-// takes no new file, or is sticky and the file someone else's), it is
-// written in place. A file the player made read-only keeps its table; one
-// the player cannot write only because another user's save left it theirs
-// is replaced. Run as root, a save keeps the owner of the file it replaces
-// and gives a new file the folder's.
+// The score file on disk, read as saveFile says where it saves, and saved
+// through PendingSaves: a save the play folder's lock delays is what the
+// file will hold, so a read of the file gives that table, and the save is
+// finished from the event loop, or at the latest when this goes.
 class QtTextFiles final : public TextFiles {
 public:
     [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(
         const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
+    // true also when the save waits for the lock.
     [[nodiscard]] bool Write(const std::string& file, const std::string& content) override;
+
+private:
+    PendingSaves saves_{saveFile};
 };

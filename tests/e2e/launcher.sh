@@ -8,7 +8,8 @@
 # otherwise; a folder named in bytes that are not UTF-8 is used as it is
 # named. A play folder it cannot make or stock, or one with no place at all
 # (no HOME and no XDG_DATA_HOME), is told of in a message window, and the
-# launcher fails.
+# launcher fails. Its tools are the system's, whatever PATH it is started
+# with.
 source "$(dirname "$0")/session.sh"
 
 stage=$(stage_install)
@@ -93,6 +94,28 @@ printf '\002' | dd of="$installed/bug.bmp" bs=1 seek=$(($(stat -c %s "$installed
 play_through_launcher "$folder"
 cmp -s "$installed/bug.bmp" "$folder/bug.bmp" || fail "bug.bmp was not replaced at the second upgrade"
 cmp -s "$SKITTERFALL_ASSETS/cloud.bmp" "$folder/fly.bmp" || fail "the player's fly.bmp was replaced at the second upgrade"
+
+step caller_path
+# The launcher runs the system's tools whatever PATH it is started with:
+# none, or relative folders, which here lead to a readlink of the player's
+# in the play folder that must not run.
+for path in "" "tools:bin"; do
+    export HOME=$session/home-path-${#path} XDG_DATA_HOME=$session/path-${#path}
+    folder=$XDG_DATA_HOME/skitterfall
+    mkdir -p "$folder/tools"
+    printf '#!/bin/sh\ntouch "%s/ran"\n' "$session" >"$folder/tools/readlink"
+    chmod +x "$folder/tools/readlink"
+    PATH=$path start_game "$folder" "$launcher"
+    wait_window "Welcome!"
+    [ "$(readlink "/proc/$game_pid/exe")" = "$stage/usr/libexec/skitterfall/skitterfall" ] \
+        || fail "with PATH=\"$path\" the launcher started $(readlink "/proc/$game_pid/exe")"
+    [ "$(readlink "/proc/$game_pid/cwd")" = "$folder" ] || fail "the game runs in $(readlink "/proc/$game_pid/cwd")"
+    click_at "$window" 200 100
+    wait_window "Skitterfall"
+    press_keys "$window" ctrl+q
+    expect_exit 0
+    [ ! -e "$session/ran" ] || fail "with PATH=\"$path\" the launcher ran the play folder's readlink"
+done
 
 step hostile_record
 # A FIFO where the record is does not hold up the start.

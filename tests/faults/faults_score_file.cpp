@@ -208,7 +208,10 @@ private slots:
         QTest::addColumn<QString>("tableAfter");
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::newRow("lost game") << Action::LostGame << OldAndNewResult << OldAndNewFile;
-        QTest::newRow("erase") << Action::Erase << EmptyTable << EmptyFile;
+        // Shorter than the old table, the erased one is followed by blanks up
+        // to the old length, where the reader does not look.
+        QTest::newRow("erase") << Action::Erase << EmptyTable
+                               << EmptyFile + QByteArray(TwoResults.size() - EmptyFile.size(), ' ');
     }
 
     void readOnlyFolderSavesInPlace()
@@ -399,10 +402,14 @@ private slots:
             QVERIFY(savers[i] >= 0);
             if (savers[i] == 0) {
                 alarm(60);
-                QtTextFiles files;
-                for (int save = 0; save < 200; ++save) {
-                    if (!files.Write("Scores.dat", tables[i].toStdString()))
-                        _exit(1);
+                {
+                    // A save still waiting for the other's is made as the
+                    // files go.
+                    QtTextFiles files;
+                    for (int save = 0; save < 200; ++save) {
+                        if (!files.Write("Scores.dat", tables[i].toStdString()))
+                            _exit(1);
+                    }
                 }
                 _exit(0);
             }

@@ -173,7 +173,9 @@ shared_table)
     put "$shared/Scores.dat" "$two_results" "$other:$other" 666
     start_as $player "$shared"
     erase_and_exit
-    holds "$shared/Scores.dat" "$erased"
+    # Written over in one write: the erased table, shorter than the old one,
+    # then blanks up to the old length.
+    holds "$shared/Scores.dat" "$erased$(printf '%*s' $((${#two_results} - ${#erased})) '')"
     owned "$shared/Scores.dat" "$other:$other 666"
     entries "$shared" "Scores.dat $bitmaps "
     ;;
