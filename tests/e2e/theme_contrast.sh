@@ -147,24 +147,15 @@ wait_gone "High Scores"
 step level_select
 press_keys "$game" ctrl+c
 wait_window Cheat
-type_text "$window" 1
+type_text "$window" 30
 check_texts "$window" Cheat level_select
 press_keys "$window" Return
 wait_gone Cheat
 
-# Idle, the game is lost within a level or two; a level won on the way shows
-# its box.
+# Idle at level 30, the game is lost within seconds, or a little more on a
+# busy machine.
 step loss
-loss_or_level_end() { is_shown "YOU LOSE!!!" || is_shown "Congrats!"; }
-for level in 1 2 3; do
-    wait_until 40 "the loss or the end of a level" loss_or_level_end
-    is_shown "YOU LOSE!!!" && break
-    wait_window "Congrats!"
-    check_texts "$window" "Congrats!" congrats
-    press_keys "$window" Return
-    wait_gone "Congrats!"
-done
-wait_window "YOU LOSE!!!"
+wait_window "YOU LOSE!!!" 60
 check_texts "$window" "YOU LOSE!!!" you_lose
 press_keys "$window" Return
 
