@@ -11,8 +11,9 @@
 #   qt6ct-dark   qt6ct with its "darker" colour scheme on Fusion, as a desktop's
 #                dark colour scheme reaches Qt programs
 #   default      no platform theme
-# Each window's darkest text pixel (0 black to 255 white) and its weakest
-# contrast are printed. With E2E_LOOK_SHOTS set to a folder, the pictures of
+# What it reads where each text is shown is printed: the darkest pixel (0
+# black to 255 white), whether the text is darker than its background, and
+# the contrast; then each window's darkest and weakest. With E2E_LOOK_SHOTS set to a folder, the pictures of
 # the windows are kept there.
 source "$(dirname "$0")/session.sh"
 
@@ -41,23 +42,23 @@ esac
 # One line per pixel of a picture: its luminance (WCAG) and its grey value,
 # 0 to 255.
 pixels() {
-    convert "$1" -depth 8 txt:- | awk -F'[(),]+' 'NR > 1 {
+    convert "$1" -depth 8 txt:- | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | awk '{
         l = 0
-        for (i = 2; i <= 4; i++) {
+        for (i = 1; i <= 3; i++) {
             c = $i / 255
             c = c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
-            l += (i == 2 ? 0.2126 : i == 3 ? 0.7152 : 0.0722) * c
+            l += (i == 1 ? 0.2126 : i == 2 ? 0.7152 : 0.0722) * c
         }
-        printf "%.6f %d\n", l, 0.2126 * $2 + 0.7152 * $3 + 0.0722 * $4 + 0.5
+        printf "%.6f %d\n", l, 0.2126 * $1 + 0.7152 * $2 + 0.0722 * $3 + 0.5
     }'
 }
 
 # Of the pixels of one text's room: the background, its most common luminance,
-# and the text, the pixel that differs from it most. Prints the text's grey
-# value, the contrast and whether the text is the darker.
+# and the text, the pixel that differs from it most. Prints the room's
+# darkest grey value, the contrast and whether the text is the darker.
 #   text_contrast PICTURE
 text_contrast() {
-    pixels "$1" | awk '{ n[$1]++; grey[$1] = $2 }
+    pixels "$1" | awk 'BEGIN { darkest = 255 } { n[$1]++; if ($2 < darkest) darkest = $2 }
         END {
             for (l in n) if (n[l] > most) { most = n[l]; back = l }
             best = 1
@@ -66,7 +67,7 @@ text_contrast() {
                 r = (hi + 0.05) / (lo + 0.05)
                 if (r > best) { best = r; text = l }
             }
-            printf "%d %.2f %s\n", grey[text], best, (text < back ? "dark" : "light")
+            printf "%d %.2f %s\n", darkest, best, (text < back ? "dark" : "light")
         }'
 }
 
@@ -83,6 +84,8 @@ check_texts() {
         # Two pixels in from the room's edges, past a button's or a box's frame.
         convert "$picture" -crop "$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))" +repage "$session/text.png"
         read -r grey ratio shade < <(text_contrast "$session/text.png")
+        printf '    %s at %s,%s (%sx%s): darkest %3d, %s text, contrast %s:1\n' "$name" "$x" "$y" "$w" "$h" \
+            "$grey" "$shade" "$ratio"
         [ "$grey" -lt "$darkest" ] && darkest=$grey
         awk -v r="$ratio" -v m="$weakest" 'BEGIN { exit !(r < m) }' && weakest=$ratio
         if [ "$shade" != dark ] || awk -v r="$ratio" 'BEGIN { exit !(r < 4.5) }'; then
