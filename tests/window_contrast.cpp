@@ -259,13 +259,15 @@ class Contrast : public QObject {
 
 private slots:
     // Every colour is the game's, in every state of a window, so a theme
-    // has none to fill in (newer Qt has more colours than older).
+    // has none to fill in (newer Qt has more colours than older). The role
+    // for no role holds no colour in newer Qt.
     void thePaletteLeavesNoColourOpen()
     {
         for (const QPalette& palette : {formPalette(), formWindowPalette()})
             for (int group = 0; group < QPalette::NColorGroups; ++group)
                 for (int role = 0; role < QPalette::NColorRoles; ++role)
-                    QVERIFY2(palette.isBrushSet(QPalette::ColorGroup(group), QPalette::ColorRole(role)),
+                    QVERIFY2(role == QPalette::NoRole
+                            || palette.isBrushSet(QPalette::ColorGroup(group), QPalette::ColorRole(role)),
                         qPrintable(QStringLiteral("group %1, role %2").arg(group).arg(role)));
         QCOMPARE(formWindowPalette().color(QPalette::Window), QColor(Qt::white));
     }

@@ -41,7 +41,6 @@ constexpr RoleColours Colours[] = {
     {QPalette::Link, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF},
     {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF},
     {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7, 0xFFF7F7F7},
-    {QPalette::NoRole, Black, Black, Black},
     {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC, 0xFFFFFFDC},
     {QPalette::ToolTipText, Black, Black, Black},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
