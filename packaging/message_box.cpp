@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "runtime/qt/form_palette.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/program_icon.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
+    useFormPalette();
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 1;

@@ -25,6 +25,7 @@ test_packages=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     openbox
+    qt6-gtk-platformtheme gnome-themes-extra qt6ct
     weston qt6-wayland
     clang libclang-rt-dev
     sway

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 #include "shell/accessible_windows.h"
 #include "shell/command_line.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
     installAccessibleWindows();
+    useFormPalette();
     // What escapes the windows' handlers, before the event loop (the splash,
     // the windows being made) or after it, ends as the handlers' errors do.
     try {

@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "runtime/qt/form_palette.h"
 #include "shell/frm_scores.h"
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
@@ -28,6 +29,7 @@ const char* const Throwing = "--throwing";
 int runErringTick(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    useFormPalette();
     QtPictures pictures;
     GameWindow g(pictures);
     g.s.intLevel = 3257;
@@ -71,6 +73,7 @@ void whenOpen(const std::function<void(W&)>& action)
 int runThrowing(int argc, char* argv[], const QString& where, const QString& what)
 {
     QApplication app(argc, argv);
+    useFormPalette();
     ScriptedPictures pictures;
     GameWindow g(pictures);
     const auto raise = [what](const std::string&) {
@@ -176,6 +179,7 @@ int main(int argc, char* argv[])
     if (argc > 3 && qstrcmp(argv[argc - 3], Throwing) == 0)
         return runThrowing(argc - 2, argv, QString::fromLatin1(argv[argc - 2]), QString::fromLatin1(argv[argc - 1]));
     QApplication app(argc, argv);
+    useFormPalette();
     ErrorBox test;
     return endWindowTest(QTest::qExec(&test, argc, argv));
 }

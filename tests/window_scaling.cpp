@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "runtime/qt/form_palette.h"
 #include "runtime/qt/form_style.h"
 #include "shell/frm_splash.h"
 #include "shell/playfield_view.h"
@@ -138,6 +139,7 @@ int main(int argc, char* argv[])
     // As a desktop set to twice the usual density does.
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    useFormPalette();
     WindowScaling test;
     return endWindowTest(QTest::qExec(&test, argc, argv));
 }

@@ -5,11 +5,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 
 namespace {
@@ -48,9 +48,9 @@ void applyFormStyle(QWidget* window, bool taskbarButton)
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(flags);
     window->setWindowIcon(programIcon());
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
+    // Every colour the window's own, which its controls take over whatever
+    // colours the desktop's theme gives their kinds.
+    window->setPalette(formWindowPalette());
     window->setAutoFillBackground(true);
 }
 

@@ -3,8 +3,22 @@
 
 #include "runtime/qt/menu_bar.h"
 
+#include <QChildEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+
+#include "runtime/qt/form_palette.h"
+
+bool MenuBar::event(QEvent* event)
+{
+    // A menu is a window of its own, which takes no colours from the bar; it
+    // is polished before it first opens.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
+            menu->setPalette(formPalette());
+    return QMenuBar::event(event);
+}
 
 void MenuBar::paintEvent(QPaintEvent* event)
 {

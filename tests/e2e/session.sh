@@ -122,8 +122,9 @@ start_x() {
 
 # A window manager on the X server, as a desktop has: openbox, which frames
 # each window with a title bar and announces itself on the root window.
+#   start_wm [OPENBOX OPTIONS...]
 start_wm() {
-    openbox >"$session/wm.log" 2>&1 &
+    openbox "$@" >"$session/wm.log" 2>&1 &
     wm_pid=$!
     wait_until 10 "the window manager" wm_running
 }

@@ -76,12 +76,17 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
 # Software centres cut a longer summary.
 summary=$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$metainfo")
 [ ${#summary} -le 35 ] || fail "the summary has ${#summary} characters: $summary"
-# Each screenshot is the repository's at the release's tag.
-images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+# Each screenshot is the repository's at the release's tag, of the size the
+# metadata declares, and at least 620 pixels wide, as software centres ask.
+images=$(sed -n 's|.*<image width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>.*|\1 \2 \3|p' "$metainfo")
+[ "$(grep -c '<image' "$metainfo")" -eq "$(wc -l <<<"$images")" ] || fail "a screenshot without its size"
 [ "$(wc -l <<<"$images")" -ge 4 ] || fail "the metadata shows too few screenshots: $images"
-while IFS= read -r image; do
+while read -r width height image; do
     [[ $image == https://raw.githubusercontent.com/skitterfall/skitterfall/v$SKITTERFALL_VERSION/* ]] \
         || fail "a screenshot not at the release's tag: $image"
     file=$SKITTERFALL_SOURCE/${image#*/v"$SKITTERFALL_VERSION"/}
     [ "$(identify -format %m "$file" 2>/dev/null)" = PNG ] || fail "the repository has no picture $file"
+    [ "$(identify -format %wx%h "$file")" = "${width}x$height" ] \
+        || fail "$file is $(identify -format %wx%h "$file"), not the ${width}x$height the metadata says"
+    [ "$width" -ge 620 ] || fail "$file is only $width pixels wide"
 done <<<"$images"

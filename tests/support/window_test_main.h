@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "runtime/qt/form_palette.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +31,8 @@ int runWindowTest(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The colours the game sets, as it starts.
+    useFormPalette();
     TestObject tests;
     return endWindowTest(QTest::qExec(&tests, argc, argv));
 }
