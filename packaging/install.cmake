@@ -98,6 +98,7 @@ set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
+# Every install rule is known now, and so is every folder they fill.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/install_folders.cmake.in ${CMAKE_BINARY_DIR}/packaging/install_folders.cmake @ONLY)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
