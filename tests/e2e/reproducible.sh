@@ -44,6 +44,6 @@ members() { dpkg-deb --ctrl-tarfile "$1" | tar -xO ./md5sums; }
 cmp -s "$one" "$two" || fail "the two packages differ:
 $(diff <(dpkg-deb -c "$one"; members "$one") <(dpkg-deb -c "$two"; members "$two") | head -n 20)"
 # The times are the last commit's, not the build's.
-epoch=$(git -C "$SKITTERFALL_SOURCE" log -1 --format=%ct)
+epoch=$(git -C "$session/one" log -1 --format=%ct)
 times=$(dpkg-deb --fsys-tarfile "$one" | tar -tv --full-time | awk '{ print $4 " " $5 }' | sort -u)
 [ "$times" = "$(date -u -d "@$epoch" '+%F %T')" ] || fail "the files' times are not the last commit's: $times"
