@@ -41,7 +41,9 @@ endforeach()
 add_custom_target(skitterfall_documents ALL DEPENDS ${skitterfall_compressed})
 
 install(FILES ${skitterfall_documents}/skitterfall.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+list(APPEND skitterfall_install_folders ${CMAKE_INSTALL_MANDIR}/man6)
 if(SKITTERFALL_INSTALL_DOCS)
+    list(APPEND skitterfall_install_folders ${CMAKE_INSTALL_DOCDIR})
     install(FILES ${skitterfall_documents}/changelog.gz ${skitterfall_copyright}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -15,6 +15,20 @@ set(skitterfall_id io.github.skitterfall.Skitterfall)
 set(SKITTERFALL_LAUNCHER_DIR games CACHE STRING "Where the launcher is installed, under the prefix")
 set(skitterfall_libexec_dir ${CMAKE_INSTALL_LIBEXECDIR}/skitterfall)
 set(skitterfall_data_dir ${CMAKE_INSTALL_DATADIR}/skitterfall)
+set(skitterfall_icon_dirs)
+foreach(size ${SKITTERFALL_ICON_SIZES})
+    list(APPEND skitterfall_icon_dirs ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Every folder the install puts files in is made first, with Debian's modes
+# whatever the umask of whoever installs or packs (a new account's 0002, or
+# 0077); the files get theirs from the install rules, 0644 and 0755 for
+# programs. The list is complete once every rule is known, and so is the
+# script, written at the end. The package test installs under both umasks
+# and finds any folder missing from it.
+set(skitterfall_install_folders ${skitterfall_libexec_dir} ${skitterfall_data_dir} ${SKITTERFALL_LAUNCHER_DIR}
+    ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_DATADIR}/metainfo ${skitterfall_icon_dirs})
+install(SCRIPT ${CMAKE_BINARY_DIR}/packaging/install_folders.cmake)
 
 # The game links nothing but system libraries: no search path of its own.
 set_target_properties(skitterfall PROPERTIES INSTALL_RPATH "")
@@ -73,10 +87,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size ${SKITTERFALL_ICON_SIZES})
+foreach(size icon_dir IN ZIP_LISTS SKITTERFALL_ICON_SIZES skitterfall_icon_dirs)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon-${size}.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-        RENAME ${skitterfall_id}.png)
+        DESTINATION ${icon_dir} RENAME ${skitterfall_id}.png)
 endforeach()
 
 set(CPACK_GENERATOR DEB)
@@ -85,6 +98,8 @@ set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
+# Every install rule is known now, and so is every folder they fill.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/install_folders.cmake.in ${CMAKE_BINARY_DIR}/packaging/install_folders.cmake @ONLY)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Bugs crawl along the ground, flies wobble through the air, clouds drop"
@@ -101,6 +116,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The font of the game's windows, which it finds through fontconfig.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_tools.cmake ${CMAKE_CURRENT_LIST_DIR}/staged_folders.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_epoch.cmake ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake)
 include(CPack)

@@ -106,3 +106,6 @@ build_preset() {
     # Quiet when there is nothing to build; errors always show.
     cmake --build --preset "$preset" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
 }
+
+# cpack -G DEB finds the programs it asks dpkg-shlibdeps about with `file`.
+test_packages+=(file)

@@ -15,14 +15,6 @@
 
 namespace {
 
-// A compositor answers one round trip within milliseconds; one that does
-// not answer in this time must not hold up the start.
-constexpr std::chrono::milliseconds AnswerWithin{1000};
-
-// The global through which a compositor offers to draw its clients' title
-// bars (the xdg-decoration protocol).
-constexpr std::string_view DecorationManager = "zxdg_decoration_manager_v1";
-
 bool isSet(const char* name)
 {
     const char* value = std::getenv(name);
@@ -36,6 +28,14 @@ bool isWaylandSession()
 }
 
 #ifdef SKITTERFALL_WAYLAND_CLIENT
+
+// A compositor answers one round trip within milliseconds; one that does
+// not answer in this time must not hold up the start.
+constexpr std::chrono::milliseconds AnswerWithin{1000};
+
+// The global through which a compositor offers to draw its clients' title
+// bars (the xdg-decoration protocol).
+constexpr std::string_view DecorationManager = "zxdg_decoration_manager_v1";
 
 struct Registry {
     bool decorates = false;

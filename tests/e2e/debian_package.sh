@@ -4,15 +4,24 @@
 
 # CPack builds a Debian package holding the installed files, with the
 # dependencies that the game's shared libraries call for and the font of its
-# windows.
+# windows, and the same files with Debian's modes whatever the umask of the
+# packer: a new account's 0002 and a careful one's 0077. Without the tools
+# that find the dependencies, it makes no package.
 source "$(dirname "$0")/session.sh"
 
+# Packs the build under a umask into a folder of the session; prints the
+# package.
+#   pack UMASK FOLDER
+pack() {
+    (umask "$1" && cpack --config "$SKITTERFALL_BUILD/CPackConfig.cmake" -G DEB -B "$session/$2") \
+        >"$session/$2.log" 2>&1 || { cat "$session/$2.log" >&2; fail "cpack failed under umask $1"; }
+    local debs=("$session/$2"/skitterfall_*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made: $(ls "$session/$2")"
+    echo "${debs[0]}"
+}
+
 step build
-cpack --config "$SKITTERFALL_BUILD/CPackConfig.cmake" -G DEB -B "$session/deb" >"$session/cpack.log" 2>&1 \
-    || { cat "$session/cpack.log" >&2; fail "cpack failed"; }
-debs=("$session"/deb/skitterfall_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made: $(ls "$session/deb")"
-deb=${debs[0]}
+deb=$(pack 0022 deb)
 
 step control
 [ "$(dpkg-deb -f "$deb" Package)" = skitterfall ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
@@ -57,12 +66,53 @@ $(diff <(echo "$installed") <(echo "$packed"))"
 # Lintian holds the package to Debian's policy: any error or warning fails,
 # and in a hardened build so does any hardening tag, even an informational
 # one. Everything it says is shown.
+#   check_lintian PACKAGE
+check_lintian() {
+    lintian --info --pedantic "$1" >"$session/lintian.log" 2>&1 || true
+    cat "$session/lintian.log"
+    ! grep -q '^[EW]: ' "$session/lintian.log" || fail "lintian has errors or warnings"
+    [ "$SKITTERFALL_HARDENING" = 1 ] && grep -q ' hardening-' "$session/lintian.log" \
+        && fail "lintian finds the game less hardened than a Debian package"
+    return 0
+}
 step lintian
-lintian --info --pedantic "$deb" >"$session/lintian.log" 2>&1 || true
-cat "$session/lintian.log"
-grep -q '^[EW]: ' "$session/lintian.log" && fail "lintian has errors or warnings"
-[ "$SKITTERFALL_HARDENING" = 1 ] && grep -q ' hardening-' "$session/lintian.log" \
-    && fail "lintian finds the game less hardened than a Debian package"
+check_lintian "$deb"
+
+# Packed and installed under each umask, every folder and file has Debian's
+# mode, the package is lintian-clean, and it packs the same files, byte for
+# byte, as under the usual umask.
+for mask in 0002 0077; do
+    step "umask $mask"
+    masked=$(pack "$mask" "deb-$mask")
+    wrong=$(package_modes "$masked" | wrong_modes)
+    [ -z "$wrong" ] || fail "packed under umask $mask:
+$wrong"
+    cmp -s <(dpkg-deb --fsys-tarfile "$deb") <(dpkg-deb --fsys-tarfile "$masked") \
+        || fail "packed under umask $mask, the files differ: $(diff <(package_modes "$deb") <(package_modes "$masked"))"
+    check_lintian "$masked"
+    masked_stage=$(umask "$mask" && stage_install "$session/stage-$mask")
+    wrong=$(find "$masked_stage" -printf '%M %P\n' | wrong_modes)
+    [ -z "$wrong" ] || fail "installed under umask $mask:
+$wrong"
+done
+
+# CPack without dpkg-shlibdeps would make a package that depends on the font
+# alone, and without `file` it finds no programs to ask about: with either
+# missing from the PATH, packing stops and names the package to install.
+step tools
+for tool in dpkg-shlibdeps:dpkg-dev file:file; do
+    hidden=$session/path-without-${tool%%:*}
+    mkdir "$hidden"
+    for folder in ${PATH//:/ }; do
+        [ -d "$folder" ] && find "$folder" -maxdepth 1 -mindepth 1 -not -name "${tool%%:*}" \
+            -exec ln -sf -t "$hidden" {} +
+    done
+    ! PATH=$hidden cpack --config "$SKITTERFALL_BUILD/CPackConfig.cmake" -G DEB -B "$session/without" \
+        >"$session/without.log" 2>&1 || fail "cpack made a package without ${tool%%:*}"
+    grep -q "apt-get install --no-install-recommends.*${tool#*:}" "$session/without.log" \
+        || fail "without ${tool%%:*}, cpack says: $(tail -n 5 "$session/without.log")"
+    [ -z "$(find "$session/without" -name '*.deb')" ] || fail "a package was left behind without ${tool%%:*}"
+done
 
 [ "$SKITTERFALL_HARDENING" = 1 ] || exit 0
 

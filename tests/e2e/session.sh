@@ -326,9 +326,37 @@ message_box_seen() {
 
 # Installs the build into a staging folder, as a package build does, and
 # prints that folder; SKITTERFALL_BUILD names the build.
+#   stage_install [FOLDER]   (default: the session's stage/)
 stage_install() {
-    local stage=$session/stage
+    local stage=${1:-$session/stage}
     DESTDIR=$stage cmake --install "$SKITTERFALL_BUILD" --prefix /usr >"$session/install.log" 2>&1 \
         || { cat "$session/install.log" >&2; fail "cmake --install failed"; }
     echo "$stage"
+}
+
+# The entries of a listing, "MODE PATH" a line (find's %M %P, or tar -tv),
+# whose modes are not Debian's, each with the mode it should have: folders
+# drwxr-xr-x, the programs in games/, bin/ or libexec/ -rwxr-xr-x, and
+# every other file -rw-r--r--. Links have no mode of their own.
+wrong_modes() {
+    awk 'NF >= 2 && $1 !~ /^l/ {
+        if ($1 ~ /^d/) want = "drwxr-xr-x"
+        else if ($NF ~ /(^|\/)(games|bin|libexec)\//) want = "-rwxr-xr-x"
+        else want = "-rw-r--r--"
+        if ($1 != want) print $NF, $1, "rather than", want
+    }'
+}
+
+# The files and folders in a Debian package, "MODE PATH" a line.
+package_modes() { dpkg-deb --fsys-tarfile "$1" | tar -tv | awk '{ print $1, $NF }'; }
+
+# A clone of the source's last commit in a folder, as a user makes one, its
+# files dated the given number of hours back, as a clone made then would be.
+#   clone_source FOLDER [HOURS]
+clone_source() {
+    local commit
+    commit=$(git -C "$SKITTERFALL_SOURCE" rev-parse --verify HEAD) || fail "the source is no git checkout"
+    git clone --quiet --no-hardlinks --no-checkout "$SKITTERFALL_SOURCE" "$1" || fail "git clone failed"
+    git -C "$1" checkout --quiet --detach "$commit" || fail "the clone has no $commit"
+    [ "${2:-0}" -eq 0 ] || find "$1" -exec touch -h -d "@$(($(date +%s) - $2 * 3600))" {} +
 }
