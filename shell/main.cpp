@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "runtime/qt/program_icon.h"
+#include "shell/character_set.h"
 #include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/mod_start.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     // Before QApplication, which would load a platform plugin and need a display.
     if (const auto status = answerCommandLine(argc, argv, SKITTERFALL_VERSION, std::cout, std::cerr))
         return *status;
+    chooseUtf8CharacterSet();
     chooseWindowPlatform();
     if (const auto status = refuseWithoutWindowSystem(std::cerr))
         return *status;
