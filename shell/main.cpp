@@ -10,6 +10,7 @@
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 #include "shell/accessible_windows.h"
+#include "shell/character_set.h"
 #include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/mod_start.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     // Before QApplication, which would load a platform plugin and need a display.
     if (const auto status = answerCommandLine(argc, argv, SKITTERFALL_VERSION, std::cout, std::cerr))
         return *status;
+    chooseUtf8CharacterSet();
     chooseWindowPlatform();
     withoutBusOfItsOwn();
     if (const auto status = refuseWithoutWindowSystem(std::cerr))

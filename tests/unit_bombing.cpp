@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "doubles/scripted_services.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 
 namespace {
 

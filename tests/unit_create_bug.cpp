@@ -3,8 +3,8 @@
 
 #include <QtTest>
 
-#include "doubles/scripted_services.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QPointF>
 #include <QtTest>
 
-#include "doubles/scripted_services.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 #include "support/verify_draws.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "doubles/scripted_services.h"
+#include "support/scripted_game.h"
 
 namespace {
 

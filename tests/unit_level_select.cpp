@@ -6,8 +6,8 @@
 #include <string>
 
 #include "doubles/mid_game.h"
-#include "doubles/scripted_services.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 
 namespace {
 

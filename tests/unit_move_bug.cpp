@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "doubles/placing.h"
-#include "doubles/scripted_services.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 #include "support/verify_draws.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "doubles/mid_game.h"
-#include "doubles/scripted_services.h"
 #include "game/game.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "doubles/placing.h"
-#include "doubles/scripted_services.h"
 #include "runtime/conversions.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 #include "support/verify_draws.h"
 
 namespace {

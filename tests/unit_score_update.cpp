@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "doubles/scripted_services.h"
 #include "game/high_score_update.h"
 #include "support/score_table.h"
+#include "support/scripted_game.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "doubles/placing.h"
-#include "doubles/scripted_services.h"
 #include "game/game.h"
 #include "runtime/conversions.h"
+#include "support/scripted_game.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "doubles/scripted_services.h"
 #include "shell/frm_cheat.h"
 #include "support/compare_state.h"
+#include "support/scripted_game.h"
 #include "support/window_active.h"
 #include "support/window_test_main.h"
 

@@ -10,8 +10,15 @@
 
 float ScriptedRandom::Rnd()
 {
-    if (draws.empty())
-        throw std::logic_error("the game drew more random numbers than the test scripted");
+    if (draws.empty()) {
+        const std::string message
+            = "the game drew more random numbers than the " + std::to_string(taken) + " the test scripted";
+        if (!onRunOut)
+            throw std::logic_error(message);
+        if (overdrawn++ == 0)
+            onRunOut(message);
+        return 0.0f;
+    }
     const float r = draws.front();
     draws.pop_front();
     ++taken;
@@ -101,11 +108,4 @@ bool MemoryFiles::Write(const std::string& file, const std::string& content)
         return false;
     files[file] = content;
     return true;
-}
-
-ScriptedGame& ScriptedGame::started()
-{
-    s.strFile = "Scores.dat";
-    game.Load();
-    return *this;
 }

@@ -15,8 +15,11 @@
 #include "game/services.h"
 
 // Random draws given by the test, in order. Running out of draws is a test
-// failure, not a runtime error, so it is never swallowed by a handler that
-// ignores errors.
+// failure, not a runtime error, so no handler that ignores errors swallows
+// it: onRunOut, when set, is told at the first draw past the script and the
+// game gets 0 from then on, so that a QtTest row fails where it is, named,
+// and the program goes on to the next (ScriptedGame sets it); without
+// onRunOut a draw past the script throws std::logic_error.
 class ScriptedRandom final : public Random {
 public:
     void Randomize(double seed) override { seeds.push_back(seed); }
@@ -34,6 +37,9 @@ public:
     // The clock value of every re-seed, in order.
     std::vector<double> seeds;
     int taken = 0;
+    // The draws past the script.
+    int overdrawn = 0;
+    std::function<void(const std::string& message)> onRunOut;
 };
 
 // The draws a test queued, then the game's own generator, so that handlers
@@ -112,18 +118,4 @@ class FixedClock final : public Clock {
 public:
     double Timer() override { return seconds; }
     double seconds = 43200.0;
-};
-
-// A game wired to scripted services, reset as at start-up unless told not to.
-struct ScriptedGame {
-    ScriptedRandom random;
-    ScriptedForms forms;
-    ScriptedPictures pictures;
-    MemoryFiles files;
-    FixedClock clock;
-    Game game{Services{forms, pictures, files, random, clock}};
-    GameState& s = game.s;
-
-    // As Main and the main window's Load leave it.
-    ScriptedGame& started();
 };

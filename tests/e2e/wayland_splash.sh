@@ -5,11 +5,13 @@
 # On a Wayland desktop, run in its own headless Weston by tests/wayland/run.sh:
 # the game runs on Qt's Wayland platform, its splash is mapped alone and at
 # its size (the client area that shows the 439 x 276 picture), keeps that
-# size, and the game reports nothing on its output.
+# size, and the game reports nothing on its output, started as a login
+# without LANG starts it (su -, a new account), with no UTF-8 locale named.
 source "$(dirname "$0")/session.sh"
 
 [ -n "${WAYLAND_DISPLAY:-}" ] || fail "no Wayland compositor: tests/wayland/run.sh starts one"
 folder=$(new_play_folder)
+unset LANG LC_ALL LC_CTYPE
 start_game "$folder"
 
 # The windows the compositor has mapped: title and size, one a line.

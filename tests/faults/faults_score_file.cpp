@@ -388,9 +388,14 @@ private slots:
 
     // Two games saving again and again at once take turns: every read in
     // between finds the one's whole table or the other's, every save goes
-    // through, and no work file stays.
+    // through, and no work file stays. A save waits a second at most for the
+    // other's lock, which a busy machine's disk can outlast, so this runs
+    // apart, as faults_score_file_saves_at_once, with the tests on the wall
+    // clock.
     void twoGamesSavingAtOnce()
     {
+        if (!qEnvironmentVariableIsSet("SKITTERFALL_SAVES_AT_ONCE"))
+            QSKIP("run apart, as faults_score_file_saves_at_once");
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         const QByteArray tables[] = {QByteArray("\"A\",1,1\r\n").repeated(5), QByteArray("\"B\",2,2\r\n").repeated(5)};

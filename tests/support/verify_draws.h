@@ -5,9 +5,9 @@
 
 #include <QTest>
 
-#include "doubles/scripted_services.h"
+#include "support/scripted_game.h"
 
-// Every scripted draw was taken, and no more (one more would have thrown).
+// Every scripted draw was taken, and no more (one more fails the row).
 inline void verifyAllDrawsTaken(const ScriptedGame& g, qsizetype scripted)
 {
     QCOMPARE(g.random.taken, int(scripted));
