@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "runtime/qt/program_icon.h"
+#include "runtime/qt/translations.h"
 #include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/mod_start.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
+    const Translations translations;
     // What escapes the windows' handlers, before the event loop (the splash,
     // the windows being made) or after it, ends as the handlers' errors do.
     try {

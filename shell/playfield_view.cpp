@@ -11,6 +11,7 @@
 #include "game/box_layout.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/qt_pictures.h"
+#include "shell/shown_text.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     painter.setPen(Qt::white);
     painter.drawRect(border.translated(1, 1));
     if (dirty.intersects(captionRect())) {
-        const QString caption = QString::fromStdString(shown_.fraGameCaption);
+        const QString caption = shownText(shown_.fraGameCaption);
         const QRect captionBox(px(120) - 2, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
         painter.fillRect(captionBox, Qt::white);
         painter.setPen(Qt::black);
@@ -110,7 +111,7 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     }
     if (dirty.intersects(timeLabelRect())) {
         painter.setPen(Qt::black);
-        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(shown_.lblTimeCaption));
+        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, shownText(shown_.lblTimeCaption));
     }
 
     static const QImage man(QStringLiteral(":/pictures/man.png"));
