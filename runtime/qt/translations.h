@@ -23,6 +23,8 @@ public:
 
     // Whether the game has the language.
     bool loaded() const { return loaded_; }
+    // The language of the game's translation ("de_DE"), or empty.
+    QString language() const { return loaded_ ? game_.language() : QString(); }
 
     // The languages the game has, as their translations are named ("de",
     // "pt_BR").
