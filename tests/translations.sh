@@ -4,10 +4,12 @@
 
 # Keeps every translation whole: each translations/skitterfall_LANG.ts holds
 # a finished translation of every text the code shows and no text the code no
-# longer has. It brings copies of them up to date from the code, as
+# longer has, and so does each packaging/po/LANG.po for the desktop entry and
+# the metainfo. It brings copies of them up to date from the code, as
 # scripts/update-translations does, and compares: a text the code gained
-# comes in unfinished, one it lost drops out. The launcher's lines must be
-# among the message window's translatable ones, word for word.
+# comes in unfinished (or untranslated, or fuzzy), one it lost drops out. The
+# launcher's lines must be among the message window's translatable ones, word
+# for word.
 #
 # Usage: translations.sh SOURCE_FOLDER LUPDATE
 set -euo pipefail
@@ -32,12 +34,13 @@ messages() {
 shopt -s nullglob
 files=("$repo"/translations/skitterfall_*.ts)
 [ ${#files[@]} -gt 0 ] || fault "no translations in $repo/translations"
+mkdir -p "$work/translations"
+cp -r "$repo/packaging/po" "$work/po"
+cp "${files[@]}" "$work/translations/"
+LUPDATE=$lupdate PO_FOLDER=$work/po "$repo/scripts/update-translations" "$work"/translations/*.ts >/dev/null 2>&1 \
+    || fault "scripts/update-translations failed"
 for ts in "${files[@]}"; do
     name=${ts##*/}
-    mkdir -p "$work/translations"
-    cp "$ts" "$work/translations/$name"
-    LUPDATE=$lupdate "$repo/scripts/update-translations" "$work/translations/$name" >/dev/null 2>&1 \
-        || fault "$name: lupdate failed"
     updated=$work/translations/$name
     unfinished=$(grep -c 'type="unfinished"' "$updated" || true)
     [ "$unfinished" -eq 0 ] || fault "$name: $unfinished texts not translated (new or changed in the code, or unfinished)"
@@ -48,6 +51,26 @@ for ts in "${files[@]}"; do
         sed 's/\r/ /g' "$work/diff" | head -20
     fi
     ! grep -q 'type="vanished"\|type="obsolete"' "$ts" || fault "$name: holds texts the code no longer has"
+done
+
+pos=("$repo"/packaging/po/*.po)
+[ ${#pos[@]} -eq ${#files[@]} ] || fault "${#pos[@]} .po files for ${#files[@]} languages"
+for po in "${pos[@]}"; do
+    name=${po##*/}
+    lang=${name%.po}
+    [ -f "$repo/translations/skitterfall_$lang.ts" ] || fault "$name: the game has no $lang"
+    grep -qx "$lang" "$repo/packaging/po/LINGUAS" || fault "$name: not in packaging/po/LINGUAS"
+    updated=$work/po/$name
+    for kind in untranslated only-fuzzy; do
+        [ -z "$(msgattrib --$kind --no-wrap "$updated" | grep '^msgid "[^"]')" ] \
+            || fault "$name: $kind texts: $(msgattrib --$kind --no-wrap "$updated" | grep '^msgid "[^"]' | head -3)"
+    done
+    [ -z "$(msgattrib --only-obsolete "$po")" ] || fault "$name: holds texts the entry and metainfo no longer have"
+    if ! diff <(msgattrib --no-wrap --sort-output "$po" | grep '^msg') \
+        <(msgattrib --no-wrap --sort-output "$updated" | grep '^msg') >"$work/diff"; then
+        fault "$name: differs from the texts of the entry and metainfo (run scripts/update-translations):"
+        head -20 "$work/diff"
+    fi
 done
 
 # The launcher's lines (play_folder.sh writes the folder where %1 stands).
