@@ -10,6 +10,7 @@
 #include "runtime/conversions.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/translations.h"
+#include "runtime/runtime_error.h"
 #include "shell/shown_text.h"
 #include "support/game_window.h"
 #include "support/window_test_main.h"
@@ -119,7 +120,8 @@ private slots:
     }
 
     // A text the rules write before a number is shown translated with the
-    // number after it as it stands, and the About box's lines each alone.
+    // number after it as it stands, the About box's lines each alone, and
+    // the error box with its number and file.
     void numbersStayAsTheyAre_data() { addLanguageRows(); }
     void numbersStayAsTheyAre()
     {
@@ -137,6 +139,15 @@ private slots:
         const QStringList lines{tr(texts::MadeBy), tr(texts::Version) + "1.0", tr(texts::Released), texts::Address};
         QCOMPARE(shownText(about), lines.join("\r\n"));
         QCOMPARE(shownText(texts::HelpText), tr(texts::HelpText));
+
+        // The error box's number and file as they are, its words translated.
+        const auto runtime = [](const std::string& text) {
+            return QCoreApplication::translate("Runtime", text.c_str()).toStdString();
+        };
+        const std::string box = errorBoxText(RuntimeError::fileNotFound("bug.bmp"), runtime);
+        const QString heading = QCoreApplication::translate("Runtime", "Run-time error '%1':").arg(53);
+        QCOMPARE(QString::fromStdString(box),
+            heading + "\n\n" + QCoreApplication::translate("Runtime", "File not found") + ": \"bug.bmp\"");
     }
 };
 
