@@ -110,6 +110,9 @@ set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
+# The installed files besides the programs come with the documents, which
+# a build of the installed targets alone names.
+add_dependencies(skitterfall_documents skitterfall_entry_texts)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Bugs crawl along the ground, flies wobble through the air, clouds drop"
