@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/playfield.h"
+#include "game/shown_texts.h"
 #include "runtime/checked_array.h"
 #include "runtime/integer.h"
 #include "runtime/picture.h"
@@ -76,9 +77,9 @@ struct GameState {
     EnemyBoxes picBad;
     BossBoxes picBoss;
 
-    std::string fraGameCaption = "Level 1";
-    std::string lblTimeCaption = "Time = 0";
-    std::string mnuPauseCaption = "&Pause";
+    std::string fraGameCaption = std::string(texts::Level) + "1";
+    std::string lblTimeCaption = std::string(texts::TimeLeft) + "0";
+    std::string mnuPauseCaption = texts::Pause;
     int picBombDragMode = dragmode::Automatic;
 
     TimerState timGame{300, true};

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "game/game.h"
+#include "game/shown_texts.h"
 #include "runtime/conversions.h"
 
 // Opening the dialog halts the game until a level is applied.
@@ -16,7 +17,7 @@ bool Game::frmCheat_cmdOK_Click(const std::string& text)
     if (!number)
         return false;
     s.timCheat.Enabled = true;
-    s.fraGameCaption = "Level " + *number;
+    s.fraGameCaption = texts::Level + *number;
     return true;
 }
 
@@ -29,7 +30,7 @@ void Game::timCheat_Timer()
 {
     s.timCheat.Enabled = false;
     s.timGame.Enabled = true;
-    s.mnuPauseCaption = "&Pause";
+    s.mnuPauseCaption = texts::Pause;
     s.picBombDragMode = dragmode::Automatic;
     s.intLevel = CInt(Val(Right(s.fraGameCaption, 2)));
     // Boss slots are not cleared: bosses left from before stay, and the new

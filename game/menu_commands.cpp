@@ -3,22 +3,12 @@
 
 #include "game/game.h"
 #include "game/score_window.h"
+#include "game/shown_texts.h"
 
 namespace {
 
-const char* const HelpText = "- Simple game. Click on the bomb hold\r\n"
-                             "down the button and drag it over all\r\n"
-                             "the bugs and clouds that appear.\r\n"
-                             "When anything gets next to your man,\r\n"
-                             "even a cloud above, you lose.\r\n"
-                             "- The cheat feature lets you go to any\r\n"
-                             "level you want instantly. Anything\r\n"
-                             "over level 30 though gets insane.";
-
-const char* const AboutText = "Made by the Skitterfall developers\r\n"
-                              "Version " SKITTERFALL_VERSION "\r\n"
-                              "August 26th, 2003\r\n"
-                              "github.com/skitterfall/skitterfall";
+const std::string AboutText = std::string(texts::MadeBy) + "\r\n" + texts::Version + SKITTERFALL_VERSION + "\r\n"
+    + texts::Released + "\r\n" + texts::Address;
 
 } // namespace
 
@@ -33,17 +23,17 @@ void Game::mnuPause_Click()
 {
     if (s.timGame.Enabled) {
         s.timGame.Enabled = false;
-        s.mnuPauseCaption = "Un&Pause";
+        s.mnuPauseCaption = texts::UnPause;
         s.picBombDragMode = dragmode::Manual;
     } else {
         s.timGame.Enabled = true;
-        s.mnuPauseCaption = "&Pause";
+        s.mnuPauseCaption = texts::Pause;
         s.picBombDragMode = dragmode::Automatic;
     }
 }
 
-void Game::mnuHelpHelp_Click() { rt.forms.MsgBox(HelpText, "Help"); }
+void Game::mnuHelpHelp_Click() { rt.forms.MsgBox(texts::HelpText, texts::Help); }
 
-void Game::mnuHelpAbout_Click() { rt.forms.MsgBox(AboutText, "About"); }
+void Game::mnuHelpAbout_Click() { rt.forms.MsgBox(AboutText, texts::About); }
 
 void Game::mnuHelpCheat_Click() { rt.forms.ShowCheat(levelSelect()); }

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/high_score_update.h"
+#include "game/shown_texts.h"
 #include "runtime/conversions.h"
 
 void Game::randomizeFromClock() { rt.random.Randomize(rt.clock.Timer()); }
@@ -21,22 +22,22 @@ void Game::timGame_Timer()
 
     randomizeFromClock();
     s.intTime -= 1;
-    s.fraGameCaption = "Level " + Str(s.intLevel);
-    s.lblTimeCaption = "Time = " + Str(s.intTime);
+    s.fraGameCaption = texts::Level + Str(s.intLevel);
+    s.lblTimeCaption = texts::TimeLeft + Str(s.intTime);
 
     if (s.intTime < 1) {
         s.intLevel += 1;
         if (isBossLevel(s.intLevel))
             createBosses(lastWaveBoss(s.intLevel));
         s.intTime = levelTime(s.intLevel);
-        rt.forms.MsgBox("Welcome to level " + Str(s.intLevel), "Congrats!");
+        rt.forms.MsgBox(texts::WelcomeToLevel + Str(s.intLevel), texts::Congrats);
     }
 
     // The reset inside the loss leaves intCount at 5, so the test goes on
     // with slot 6; those slots are parked by then and cannot lose again.
     for (s.intCount = 0; s.intCount <= playfield::LastEnemySlot; s.intCount += 1) {
         if (s.picBad[s.intCount].Left < playfield::ManReach) {
-            rt.forms.MsgBox("An enemy got you! Game over.", "YOU LOSE!!!");
+            rt.forms.MsgBox(texts::GameOver, texts::YouLose);
             tickErrors.begin();
             tickErrors.run([&] { HighScoreUpdate(s, rt); });
             tickErrors.run([&] { Load(); });

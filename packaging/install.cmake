@@ -73,20 +73,45 @@ endforeach()
 # desktop session reads, and root's never has it. The path is known only when
 # the install runs (`--prefix`, CPack's own prefix), so the entry is written
 # then.
+#
+# The entry and the metadata carry their texts in every language of
+# packaging/po/LINGUAS, merged in by gettext's msgfmt from the .po files
+# there; scripts/update-translations brings those up to date.
+find_program(SKITTERFALL_MSGFMT msgfmt REQUIRED)
+set(skitterfall_po_dir ${CMAKE_CURRENT_LIST_DIR}/po)
+file(GLOB skitterfall_po_files CONFIGURE_DEPENDS ${skitterfall_po_dir}/*.po)
+set(skitterfall_entry_template ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.desktop.in)
+add_custom_command(OUTPUT ${skitterfall_entry_template}
+    COMMAND ${SKITTERFALL_MSGFMT} --desktop --template=${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in
+        -d ${skitterfall_po_dir} -o ${skitterfall_entry_template}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in ${skitterfall_po_files} ${skitterfall_po_dir}/LINGUAS
+    VERBATIM)
 set(skitterfall_entry ${CMAKE_BINARY_DIR}/packaging/install/${skitterfall_id}.desktop)
 install(CODE "
     set(skitterfall_launcher \"\${CMAKE_INSTALL_PREFIX}/${SKITTERFALL_LAUNCHER_DIR}/skitterfall\")
-    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.desktop.in\" \"${skitterfall_entry}\" @ONLY)
+    configure_file(\"${skitterfall_entry_template}\" \"${skitterfall_entry}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         TYPE FILE FILES \"${skitterfall_entry}\")")
 # The screenshots as the repository holds them at the release's tag, which
 # scripts/release names v and the version.
 string(REPLACE https://github.com/ https://raw.githubusercontent.com/ skitterfall_screenshots
     ${PROJECT_HOMEPAGE_URL}/v${PROJECT_VERSION}/packaging/screenshots)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml.in
-    ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+file(STRINGS ${skitterfall_po_dir}/LINGUAS skitterfall_languages REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${skitterfall_po_dir}/LINGUAS)
+set(skitterfall_metainfo_languages)
+foreach(language ${skitterfall_languages})
+    string(APPEND skitterfall_metainfo_languages "\n    <lang>${language}</lang>")
+endforeach()
+set(skitterfall_metainfo_template ${CMAKE_BINARY_DIR}/packaging/template/${skitterfall_id}.metainfo.xml)
+set(skitterfall_metainfo ${CMAKE_BINARY_DIR}/packaging/${skitterfall_id}.metainfo.xml)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${skitterfall_id}.metainfo.xml.in ${skitterfall_metainfo_template} @ONLY)
+add_custom_command(OUTPUT ${skitterfall_metainfo}
+    COMMAND ${SKITTERFALL_MSGFMT} --xml --template=${skitterfall_metainfo_template} -d ${skitterfall_po_dir}
+        -o ${skitterfall_metainfo}
+    DEPENDS ${skitterfall_metainfo_template} ${skitterfall_po_files} ${skitterfall_po_dir}/LINGUAS
+    VERBATIM)
+add_custom_target(skitterfall_entry_texts ALL DEPENDS ${skitterfall_entry_template} ${skitterfall_metainfo})
+install(FILES ${skitterfall_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size icon_dir IN ZIP_LISTS SKITTERFALL_ICON_SIZES skitterfall_icon_dirs)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon-${size}.png
         DESTINATION ${icon_dir} RENAME ${skitterfall_id}.png)
@@ -98,6 +123,9 @@ set(CPACK_PACKAGE_VENDOR "Skitterfall developers")
 set(CPACK_PACKAGE_CONTACT "Skitterfall developers <skitterfall@example.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
+# The installed files besides the programs come with the documents, which
+# a build of the installed targets alone names.
+add_dependencies(skitterfall_documents skitterfall_entry_texts)
 # Every install rule is known now, and so is every folder they fill.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/install_folders.cmake.in ${CMAKE_BINARY_DIR}/packaging/install_folders.cmake @ONLY)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -115,7 +143,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The font of the game's windows, which it finds through fontconfig.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_tools.cmake ${CMAKE_CURRENT_LIST_DIR}/staged_folders.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_epoch.cmake ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_epoch.cmake)

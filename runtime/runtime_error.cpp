@@ -3,27 +3,43 @@
 
 #include "runtime/runtime_error.h"
 
+#include "runtime/translatable.h"
+
 #include <new>
 
 RuntimeError::RuntimeError(int number, std::string text, std::string file)
     : std::runtime_error(text), number_(number), text_(std::move(text)), file_(std::move(file))
 { }
 
-RuntimeError RuntimeError::overflow() { return {Overflow, "Overflow"}; }
-RuntimeError RuntimeError::outOfMemory() { return {OutOfMemory, "Out of memory"}; }
-RuntimeError RuntimeError::internalError() { return {InternalError, "Internal error"}; }
-RuntimeError RuntimeError::subscriptOutOfRange() { return {SubscriptOutOfRange, "Subscript out of range"}; }
-RuntimeError RuntimeError::typeMismatch() { return {TypeMismatch, "Type mismatch"}; }
-RuntimeError RuntimeError::fileNotFound(const std::string& file) { return {FileNotFound, "File not found", file}; }
+RuntimeError RuntimeError::overflow() { return {Overflow, TRANSLATABLE("Runtime", "Overflow")}; }
+RuntimeError RuntimeError::outOfMemory() { return {OutOfMemory, TRANSLATABLE("Runtime", "Out of memory")}; }
+RuntimeError RuntimeError::internalError() { return {InternalError, TRANSLATABLE("Runtime", "Internal error")}; }
+RuntimeError RuntimeError::subscriptOutOfRange()
+{
+    return {SubscriptOutOfRange, TRANSLATABLE("Runtime", "Subscript out of range")};
+}
+RuntimeError RuntimeError::typeMismatch() { return {TypeMismatch, TRANSLATABLE("Runtime", "Type mismatch")}; }
+RuntimeError RuntimeError::fileNotFound(const std::string& file)
+{
+    return {FileNotFound, TRANSLATABLE("Runtime", "File not found"), file};
+}
 RuntimeError RuntimeError::pathFileAccess(const std::string& file)
 {
-    return {PathFileAccessError, "Path/File access error", file};
+    return {PathFileAccessError, TRANSLATABLE("Runtime", "Path/File access error"), file};
 }
-RuntimeError RuntimeError::invalidPicture(const std::string& file) { return {InvalidPicture, "Invalid picture", file}; }
-
-std::string errorBoxText(const RuntimeError& e)
+RuntimeError RuntimeError::invalidPicture(const std::string& file)
 {
-    std::string text = "Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.text();
+    return {InvalidPicture, TRANSLATABLE("Runtime", "Invalid picture"), file};
+}
+
+std::string errorBoxText(const RuntimeError& e, const Translate& translate)
+{
+    const auto shown = [&](const std::string& text) { return translate ? translate(text) : text; };
+    std::string text = shown(TRANSLATABLE("Runtime", "Run-time error '%1':"));
+    const std::size_t number = text.find("%1");
+    if (number != std::string::npos)
+        text.replace(number, 2, std::to_string(e.number()));
+    text += "\n\n" + shown(e.text());
     if (!e.file().empty())
         text += ": \"" + e.file() + "\"";
     return text;

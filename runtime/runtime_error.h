@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -43,8 +44,11 @@ private:
     std::string file_;
 };
 
-// The text of the runtime's error box for an error nobody handled.
-std::string errorBoxText(const RuntimeError& e);
+// The text of the runtime's error box for an error nobody handled, in
+// English, or with its texts shown through translate: the error's number and
+// file stand as they are.
+using Translate = std::function<std::string(const std::string&)>;
+std::string errorBoxText(const RuntimeError& e, const Translate& translate = {});
 
 // Any exception as the runtime's error: a RuntimeError as it is, memory that
 // ran out as Out of memory, and whatever else (the game raises nothing else)

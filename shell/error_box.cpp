@@ -8,13 +8,19 @@
 #include <exception>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "runtime/qt/message_box.h"
 
 void endWithErrorBox(const RuntimeError& error, QWidget* parent)
 {
-    const std::string text = errorBoxText(error);
-    std::fprintf(stderr, "skitterfall: %s\n", text.c_str());
+    // The error output keeps the English text; the box is in the player's
+    // language.
+    std::fprintf(stderr, "skitterfall: %s\n", errorBoxText(error).c_str());
     std::fflush(stderr);
+    const std::string text = errorBoxText(error, [](const std::string& english) {
+        return QCoreApplication::translate("Runtime", english.c_str()).toStdString();
+    });
     showMessageBox(MessageBox::Icon::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text), parent);
     // Ends here, from inside whatever handler and modal loop raised the error:
     // unwinding would run the rest of the game's code.

@@ -21,11 +21,10 @@ const QColor InfoBackground(0xE0, 0xE0, 0xE0);
 
 FrmCheat::FrmCheat(LevelSelectHandlers handlers, QWidget* parent, HandlerRunner run)
     : FormDialog(parent, ClientWidth, ClientHeight, false), handlers_(std::move(handlers)),
-      run_(run ? std::move(run) : endingWithErrorBox(this)),
-      lblInfo(new QLabel(QStringLiteral("Enter a level number..."), this)), txtCheat(new QLineEdit(this)),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this))
+      run_(run ? std::move(run) : endingWithErrorBox(this)), lblInfo(new QLabel(tr("Enter a level number..."), this)),
+      txtCheat(new QLineEdit(this)), cmdOK(new QPushButton(tr("OK"), this))
 {
-    setWindowTitle(QStringLiteral("Cheat"));
+    setWindowTitle(tr("Cheat"));
 
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setGeometry(pxRect(120, 120, 1815, 255));

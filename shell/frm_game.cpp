@@ -14,6 +14,7 @@
 #include "shell/bomb_keys.h"
 #include "shell/error_box.h"
 #include "shell/playfield_view.h"
+#include "shell/shown_text.h"
 
 namespace {
 
@@ -83,19 +84,19 @@ void FrmGame::buildMenus()
         connect(action, &QAction::triggered, this, runs(handler));
     };
 
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    command(mnuFile, QStringLiteral("&View Scores"), QKeySequence(Qt::CTRL | Qt::Key_V), &Game::mnuFileView_Click);
-    command(mnuFile, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Game::mnuFileExit_Click);
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    command(mnuFile, tr("&View Scores"), QKeySequence(Qt::CTRL | Qt::Key_V), &Game::mnuFileView_Click);
+    command(mnuFile, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Game::mnuFileExit_Click);
 
     // A command right on the bar, with no menu of its own.
-    mnuPause = menuBar()->addAction(QString::fromStdString(game_.s.mnuPauseCaption));
+    mnuPause = menuBar()->addAction(shownText(game_.s.mnuPauseCaption));
     connect(mnuPause, &QAction::triggered, this, runs(&Game::mnuPause_Click));
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    command(mnuHelp, QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Game::mnuHelpHelp_Click);
-    command(mnuHelp, QStringLiteral("&About"), QKeySequence(), &Game::mnuHelpAbout_Click);
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
+    command(mnuHelp, tr("&Help"), QKeySequence(Qt::Key_F1), &Game::mnuHelpHelp_Click);
+    command(mnuHelp, tr("&About"), QKeySequence(), &Game::mnuHelpAbout_Click);
     mnuHelp->addSeparator();
-    command(mnuHelp, QStringLiteral("&Cheat!"), QKeySequence(Qt::CTRL | Qt::Key_C), &Game::mnuHelpCheat_Click);
+    command(mnuHelp, tr("&Cheat!"), QKeySequence(Qt::CTRL | Qt::Key_C), &Game::mnuHelpCheat_Click);
 }
 
 void FrmGame::dragOver(const BoxRef& box)
@@ -122,7 +123,7 @@ void FrmGame::run(const std::function<void()>& handler)
 void FrmGame::sync()
 {
     playfield_->sync();
-    const QString pause = QString::fromStdString(game_.s.mnuPauseCaption);
+    const QString pause = shownText(game_.s.mnuPauseCaption);
     if (mnuPause->text() != pause)
         mnuPause->setText(pause);
     if (ended_)

@@ -16,7 +16,7 @@ constexpr int ClientHeight = 615;
 
 FrmName::FrmName(QWidget* parent) : FormDialog(parent, ClientWidth, ClientHeight, true)
 {
-    setWindowTitle(QStringLiteral("You got a high score! Type in your name..."));
+    setWindowTitle(tr("You got a high score! Type in your name..."));
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -25,9 +25,9 @@ FrmName::FrmName(QWidget* parent) : FormDialog(parent, ClientWidth, ClientHeight
     txtName->setMaxLength(LongestScoreName);
     // Window managers cut the caption short in a title bar this narrow: the
     // empty box asks for the name itself.
-    txtName->setPlaceholderText(QStringLiteral("Type in your name"));
+    txtName->setPlaceholderText(tr("Type in your name"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(pxRect(3960, 120, 615, 375));
     cmdOK->setDefault(true);

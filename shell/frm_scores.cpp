@@ -21,7 +21,9 @@ constexpr int RowStep = 360;
 constexpr int RowHeight = 255;
 
 // The blanks set the column titles over the columns below them.
-const char* const Header = "#                   Name              Level     Time";
+//: The blanks set each title over its column: # over the ranks, then the
+//: name, level and time columns. Keep one word per title.
+const char* const Header = QT_TRANSLATE_NOOP("FrmScores", "#                   Name              Level     Time");
 
 // A colour written as &H00BBGGRR&.
 QColor bgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
@@ -50,11 +52,11 @@ FrmScores::FrmScores(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunne
     : FormDialog(parent, ClientWidth, ClientHeight, false), handlers_(std::move(handlers)),
       run_(run ? std::move(run) : endingWithErrorBox(this))
 {
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     const QColor lightYellow = bgr(0x00C0FFFF);
     const QColor lightGrey = bgr(0x00E0E0E0);
 
-    label(this, QStringLiteral("lblTitle"), pxRect(120, 120, 3135, 255), lightYellow, QString::fromLatin1(Header));
+    label(this, QStringLiteral("lblTitle"), pxRect(120, 120, 3135, 255), lightYellow, tr(Header));
     for (int i = 0; i < ScoreEntries; ++i) {
         const int top = RowTop + RowStep * i;
         lblNumber[i] = label(this, indexed("lblNumber", i), pxRect(120, top, 255, RowHeight), lightGrey,
@@ -64,13 +66,13 @@ FrmScores::FrmScores(ScoreWindowHandlers handlers, QWidget* parent, HandlerRunne
         lblTime[i] = label(this, indexed("lblTime", i), pxRect(2640, top, 615, RowHeight), lightGrey);
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(pxRect(1800, 2280, 1455, 255));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdErase = new QPushButton(QStringLiteral("Erase"), this);
+    cmdErase = new QPushButton(tr("Erase"), this);
     cmdErase->setObjectName(QStringLiteral("cmdErase"));
     cmdErase->setGeometry(pxRect(120, 2280, 1455, 255));
     connect(cmdErase, &QPushButton::clicked, this, [this] { run_([this] { showRows(handlers_.erase()); }); });

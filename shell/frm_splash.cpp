@@ -52,7 +52,7 @@ private:
 
 FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Welcome!"));
+    setWindowTitle(tr("Welcome!"));
     applyFormStyle(this, false);
     setClientSize(this, ClientWidth, ClientHeight);
     auto* picSplash = new PicSplash(this);

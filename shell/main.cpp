@@ -11,6 +11,7 @@
 #include "runtime/qt/program_icon.h"
 #include "shell/accessible_windows.h"
 #include "shell/character_set.h"
+#include "runtime/qt/translations.h"
 #include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/mod_start.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     installAccessibleWindows();
     useFormPalette();
+    const Translations translations;
     // What escapes the windows' handlers, before the event loop (the splash,
     // the windows being made) or after it, ends as the handlers' errors do.
     try {

@@ -11,6 +11,7 @@
 #include "game/box_layout.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/qt_pictures.h"
+#include "shell/shown_text.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ PlayfieldView::PlayfieldView(const GameState& state, QWidget* parent)
 std::vector<PaintedGraphic::Text> PlayfieldView::paintedTexts() const
 {
     return {
-        {[this] { return QString::fromStdString(shown_.fraGameCaption); }, [this] { return captionBox(); }},
-        {[this] { return QString::fromStdString(shown_.lblTimeCaption); }, [this] { return timeLabelRect(); }},
+        {[this] { return shownText(shown_.fraGameCaption); }, [this] { return captionBox(); }},
+        {[this] { return shownText(shown_.lblTimeCaption); }, [this] { return timeLabelRect(); }},
     };
 }
 
@@ -66,7 +67,7 @@ QRect PlayfieldView::captionBox() const
 {
     const QFontMetrics metrics = fontMetrics();
     return {
-        px(120) - 2, 0, metrics.horizontalAdvance(QString::fromStdString(shown_.fraGameCaption)) + 4, metrics.height()};
+        px(120) - 2, 0, metrics.horizontalAdvance(shownText(shown_.fraGameCaption)) + 4, metrics.height()};
 }
 
 QRect PlayfieldView::timeLabelRect() const
@@ -128,11 +129,11 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
         const QRect box = captionBox();
         painter.fillRect(box, Qt::white);
         painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(shown_.fraGameCaption));
+        painter.drawText(box, Qt::AlignCenter, shownText(shown_.fraGameCaption));
     }
     if (dirty.intersects(timeLabelRect())) {
         painter.setPen(Qt::black);
-        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(shown_.lblTimeCaption));
+        painter.drawText(timeLabelRect(), Qt::AlignLeft | Qt::AlignTop, shownText(shown_.lblTimeCaption));
     }
 
     static const QImage man(QStringLiteral(":/pictures/man.png"));

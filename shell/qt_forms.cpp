@@ -10,13 +10,14 @@
 #include "shell/frm_game.h"
 #include "shell/frm_name.h"
 #include "shell/frm_scores.h"
+#include "shell/shown_text.h"
 
 void QtForms::MsgBox(const std::string& prompt, const std::string& title)
 {
     window_.beforeModal();
-    QString text = QString::fromStdString(prompt);
+    QString text = shownText(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    showMessageBox(MessageBox::Icon::None, QString::fromStdString(title), text, &window_);
+    showMessageBox(MessageBox::Icon::None, shownText(title), text, &window_);
 }
 
 std::optional<std::string> QtForms::ShowName()

@@ -14,17 +14,30 @@
 #include "game/playfield.h"
 #include "game/score_window.h"
 #include "runtime/qt/form_style.h"
+#include "runtime/qt/translations.h"
 #include "shell/frm_cheat.h"
 #include "shell/frm_name.h"
 #include "shell/frm_scores.h"
 #include "shell/playfield_view.h"
+#include "shell/shown_text.h"
 #include "support/game_window.h"
 #include "support/while_modal.h"
 #include "support/window_test_main.h"
 
 namespace {
 
-const QString Header = QStringLiteral("#                   Name              Level     Time");
+const char* const Header = "#                   Name              Level     Time";
+
+// English, the texts as written, and every language the game has.
+QStringList everyLanguage() { return QStringList{QStringLiteral("en")} + Translations::languages(); }
+
+// A window's text in the language installed: each window's texts are under
+// its class's name.
+QString inLanguage(const QString& window, const QString& text)
+{
+    const QString context = window.left(1).toUpper() + window.mid(1);
+    return QCoreApplication::translate(qPrintable(context), qPrintable(text));
+}
 
 // Opens one of the game's windows as the game does and runs script on it
 // while it is open. Returns whether it opened.
@@ -99,7 +112,7 @@ std::vector<TextRow> textTable()
         {"frmCheat", "txtCheat", "99", false},
         {"frmName", "txtName", "Type in your name", false},
         {"frmName", "cmdOK", "OK", true},
-        {"frmScores", "lblTitle", Header, true},
+        {"frmScores", "lblTitle", QString::fromLatin1(Header), true},
         {"frmScores", "cmdErase", "Erase", true},
         {"frmScores", "cmdOK", "OK", true},
     };
@@ -154,18 +167,24 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("english");
         QTest::addColumn<bool>("ownCaption");
-        for (const TextRow& r : textTable())
-            QTest::addRow("%s %s \"%s\"", qPrintable(r.window), qPrintable(r.control), qPrintable(r.text))
-                << r.window << r.control << r.text << r.ownCaption;
+        QTest::addColumn<QString>("language");
+        for (const QString& language : everyLanguage())
+            for (const TextRow& r : textTable())
+                QTest::addRow("%s %s %s \"%s\"", qPrintable(language), qPrintable(r.window), qPrintable(r.control),
+                    qPrintable(r.text))
+                    << r.window << r.control << r.text << r.ownCaption << language;
     }
     void everyTextFitsItsBox()
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
-        QFETCH(QString, text);
+        QFETCH(QString, english);
         QFETCH(bool, ownCaption);
+        QFETCH(QString, language);
+        const Translations translations{QLocale(language)};
+        const QString text = inLanguage(window, english);
         QVERIFY(whileOpen(*game_, window, [&](QDialog& dialog) {
             auto* shown = dialog.findChild<QWidget*>(control);
             QVERIFY2(shown, "no such control");
@@ -198,17 +217,24 @@ private slots:
     // The frame's caption and the ticks-left label, at their widest.
     void playfieldTextsFit_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("english");
         QTest::addColumn<bool>("caption");
-        for (const char* caption : {"Level 100", "Level -9", "Level  5"})
-            QTest::newRow(caption) << QString::fromLatin1(caption) << true;
-        for (const char* time : {"Time = 150", "Time = -40"})
-            QTest::newRow(time) << QString::fromLatin1(time) << false;
+        QTest::addColumn<QString>("language");
+        for (const QString& language : everyLanguage()) {
+            for (const char* caption : {"Level  100", "Level -9", "Level  5"})
+                QTest::addRow("%s %s", qPrintable(language), caption)
+                    << QString::fromLatin1(caption) << true << language;
+            for (const char* time : {"Time =  150", "Time = -40"})
+                QTest::addRow("%s %s", qPrintable(language), time) << QString::fromLatin1(time) << false << language;
+        }
     }
     void playfieldTextsFit()
     {
-        QFETCH(QString, text);
+        QFETCH(QString, english);
         QFETCH(bool, caption);
+        QFETCH(QString, language);
+        const Translations translations{QLocale(language)};
+        const QString text = shownText(english.toStdString());
         PlayfieldView* playfield = game_->window.playfield();
         const QRect timeLabel = pxRect(
             playfield::TimeLabelLeft, playfield::TimeLabelTop, playfield::TimeLabelWidth, playfield::TimeLabelHeight);
@@ -221,45 +247,48 @@ private slots:
     }
 
     // The header's titles begin over their columns and end before the next
-    // column begins.
+    // column begins, in every language: the titles are the header's words.
     void headerTitlesStandOverTheirColumns_data()
     {
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("title");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("next");
-        QTest::newRow("#") << "#"
-                           << "lblNumber(0)"
-                           << "lblName(0)";
-        QTest::newRow("Name") << "Name"
-                              << "lblName(0)"
-                              << "lblLevel(0)";
-        QTest::newRow("Level") << "Level"
-                               << "lblLevel(0)"
-                               << "lblTime(0)";
-        QTest::newRow("Time") << "Time"
-                              << "lblTime(0)"
-                              << "lblTitle";
+        QTest::addColumn<QString>("language");
+        const char* const columns[] = {"lblNumber(0)", "lblName(0)", "lblLevel(0)", "lblTime(0)", "lblTitle"};
+        for (const QString& language : everyLanguage())
+            for (int title = 0; title < 4; ++title)
+                QTest::addRow("%s %s", qPrintable(language), columns[title])
+                    << title << columns[title] << columns[title + 1] << language;
     }
     void headerTitlesStandOverTheirColumns()
     {
-        QFETCH(QString, title);
+        QFETCH(int, title);
         QFETCH(QString, column);
         QFETCH(QString, next);
+        QFETCH(QString, language);
+        const Translations translations{QLocale(language)};
+        const QString shownHeader = inLanguage("frmScores", QString::fromLatin1(Header));
+        const QStringList titles = shownHeader.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(titles.size(), 4);
         QVERIFY(whileOpen(*game_, "frmScores", [&](QDialog& dialog) {
             auto* header = dialog.findChild<QLabel*>(QStringLiteral("lblTitle"));
             auto* below = dialog.findChild<QLabel*>(column);
             auto* after = dialog.findChild<QLabel*>(next);
             QVERIFY(header && below && after);
-            QCOMPARE(header->text(), Header);
+            QCOMPARE(header->text(), shownHeader);
+            // Where the title is: after the blanks that follow the one before.
+            qsizetype at = 0;
+            for (int i = 0; i <= title; ++i)
+                at = shownHeader.indexOf(titles[i], i == 0 ? 0 : at + titles[i - 1].size());
             const QFontMetrics metrics(header->font());
             const int left = header->geometry().left() + header->contentsRect().left()
-                + metrics.horizontalAdvance(Header.left(Header.indexOf(title)));
-            const int right = left + metrics.horizontalAdvance(title);
+                + metrics.horizontalAdvance(shownHeader.left(at));
+            const int right = left + metrics.horizontalAdvance(titles[title]);
             // The last title ends inside the header, the others before the
             // next column.
             const int limit = after == header ? header->geometry().right() + 1 : after->geometry().left();
             const QString where = QStringLiteral("\"%1\" spans %2..%3 over %4..%5, limit %6")
-                                      .arg(title)
+                                      .arg(titles[title])
                                       .arg(left)
                                       .arg(right)
                                       .arg(below->geometry().left())

@@ -76,7 +76,7 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, QWi
     // desktops' styles give an icon.
     auto* buttons = new QDialogButtonBox(this);
     buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok_ = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok_->setDefault(true);
     ok_->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

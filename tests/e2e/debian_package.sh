@@ -54,7 +54,7 @@ for package in $(printf '%s\n' "${needed[@]}" | sort -u); do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 # Qt's Wayland platform, so that a Wayland desktop runs the game natively.
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 step contents
 stage=$(stage_install)

@@ -66,11 +66,25 @@ desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
 # By its full path, which holds however the desktop session sets PATH.
 grep -qx "Exec=/usr/games/skitterfall" "$entry" || fail "the entry does not start the launcher: $(grep ^Exec= "$entry")"
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the installed icon"
+# In every language the game has.
+languages=$(grep -v '^#' "$SKITTERFALL_SOURCE/packaging/po/LINGUAS")
+for language in $languages; do
+    grep -q "^Comment\[$language\]=." "$entry" || fail "the entry has no comment in $language"
+done
 
 step metainfo
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata has another id"
+grep -q '<translation type="qt">skitterfall</translation>' "$metainfo" \
+    || fail "the metadata does not name the game's translations"
+for language in $languages; do
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no summary in $language"
+    grep -q "<lang>$language</lang>" "$metainfo" || fail "the metadata does not list $language"
+    # Software centres cut a longer summary, in every language.
+    translated=$(sed -n "s|.*<summary xml:lang=\"$language\">\(.*\)</summary>.*|\1|p" "$metainfo")
+    [ "$(printf '%s' "$translated" | LC_ALL=C.UTF-8 wc -m)" -le 35 ] || fail "the $language summary is too long: $translated"
+done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metadata does not launch the installed entry"
 # Software centres cut a longer summary.

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>FrmCheat</name>
+    <message>
+        <location filename="../shell/frm_cheat.cpp" line="+24"/>
+        <source>Enter a level number...</source>
+        <translation>Level eingeben...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cheat</source>
+        <translation>Cheat</translation>
+    </message>
+</context>
+<context>
+    <name>FrmGame</name>
+    <message>
+        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View Scores</source>
+        <translation>&amp;Highscores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cheat!</source>
+        <translation>&amp;Cheat!</translation>
+    </message>
+</context>
+<context>
+    <name>FrmName</name>
+    <message>
+        <location filename="../shell/frm_name.cpp" line="+19"/>
+        <source>You got a high score! Type in your name...</source>
+        <translation>Highscore! Gib deinen Namen ein...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type in your name</source>
+        <translation>Gib deinen Namen ein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmScores</name>
+    <message>
+        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <source>#                   Name              Level     Time</source>
+        <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
+        <translation>#                   Name              Level     Zeit</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>High Scores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FrmSplash</name>
+    <message>
+        <location filename="../shell/frm_splash.cpp" line="+55"/>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <location filename="../game/shown_texts.h" line="+17"/>
+        <source>Level </source>
+        <translation>Level </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time = </source>
+        <translation>Zeit = </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un&amp;Pause</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Congrats!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Welcome to level </source>
+        <translation>Willkommen in Level </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>YOU LOSE!!!</source>
+        <translation>VERLOREN!!!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An enemy got you! Game over.</source>
+        <translation>Ein Feind hat dich erwischt! Game over.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Simple game. Click on the bomb hold<byte value="xd"/>
+down the button and drag it over all<byte value="xd"/>
+the bugs and clouds that appear.<byte value="xd"/>
+When anything gets next to your man,<byte value="xd"/>
+even a cloud above, you lose.<byte value="xd"/>
+- The cheat feature lets you go to any<byte value="xd"/>
+level you want instantly. Anything<byte value="xd"/>
+over level 30 though gets insane.</source>
+        <translation>- Ein einfaches Spiel. Klick auf die Bombe,<byte value="xd"/>
+halte die Maustaste gedrückt und zieh sie<byte value="xd"/>
+über alle Käfer und Wolken, die auftauchen.<byte value="xd"/>
+Wenn irgendetwas deinen Mann erreicht,<byte value="xd"/>
+sogar eine Wolke über ihm, hast du verloren.<byte value="xd"/>
+- Mit dem Cheat kommst du sofort in jedes<byte value="xd"/>
+Level, das du willst. Ab Level 30 wird es<byte value="xd"/>
+allerdings wahnsinnig.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Made by the Skitterfall developers</source>
+        <translation>Von den Skitterfall-Entwicklern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August 26th, 2003</source>
+        <translation>26. August 2003</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
+        <translation>Skitterfall kann nicht starten: Es hat keinen Benutzerordner für seinen Spielordner.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither HOME nor XDG_DATA_HOME is set to an absolute path.</source>
+        <translation>Weder HOME noch XDG_DATA_HOME ist ein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its play folder %1 cannot be made.</source>
+        <translation>Skitterfall kann nicht starten: Sein Spielordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its pictures cannot be copied into its play folder %1.</source>
+        <translation>Skitterfall kann nicht starten: Seine Bilder lassen sich nicht in seinen Spielordner %1 kopieren.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <location filename="../runtime/qt/message_box.cpp" line="+79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../runtime/runtime_error.cpp" line="+14"/>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type mismatch</source>
+        <translation>Typen unverträglich</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid picture</source>
+        <translation>Ungültiges Bild</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run-time error &apos;%1&apos;:</source>
+        <translation>Laufzeitfehler &apos;%1&apos;:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FrmCheat</name>
+    <message>
+        <location filename="../shell/frm_cheat.cpp" line="+24"/>
+        <source>Enter a level number...</source>
+        <translation>Escribe un nivel...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cheat</source>
+        <translation>Trampa</translation>
+    </message>
+</context>
+<context>
+    <name>FrmGame</name>
+    <message>
+        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View Scores</source>
+        <translation>&amp;Ver récords</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cheat!</source>
+        <translation>¡&amp;Trampa!</translation>
+    </message>
+</context>
+<context>
+    <name>FrmName</name>
+    <message>
+        <location filename="../shell/frm_name.cpp" line="+19"/>
+        <source>You got a high score! Type in your name...</source>
+        <translation>¡Nuevo récord! Escribe tu nombre...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type in your name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmScores</name>
+    <message>
+        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <source>#                   Name              Level     Time</source>
+        <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
+        <translation>#                   Nombre           Nivel    Tiempo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmSplash</name>
+    <message>
+        <location filename="../shell/frm_splash.cpp" line="+55"/>
+        <source>Welcome!</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <location filename="../game/shown_texts.h" line="+17"/>
+        <source>Level </source>
+        <translation>Nivel </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time = </source>
+        <translation>Tiempo = </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un&amp;Pause</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Congrats!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Welcome to level </source>
+        <translation>Bienvenido al nivel </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>YOU LOSE!!!</source>
+        <translation>¡¡¡HAS PERDIDO!!!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An enemy got you! Game over.</source>
+        <translation>¡Te ha pillado un enemigo! Fin de la partida.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Simple game. Click on the bomb hold<byte value="xd"/>
+down the button and drag it over all<byte value="xd"/>
+the bugs and clouds that appear.<byte value="xd"/>
+When anything gets next to your man,<byte value="xd"/>
+even a cloud above, you lose.<byte value="xd"/>
+- The cheat feature lets you go to any<byte value="xd"/>
+level you want instantly. Anything<byte value="xd"/>
+over level 30 though gets insane.</source>
+        <translation>- Un juego sencillo. Haz clic en la bomba,<byte value="xd"/>
+mantén pulsado el botón y arrástrala sobre<byte value="xd"/>
+todos los bichos y nubes que aparezcan.<byte value="xd"/>
+Si algo llega junto a tu hombre, aunque<byte value="xd"/>
+sea una nube por encima, pierdes.<byte value="xd"/>
+- Con la trampa vas al instante al nivel<byte value="xd"/>
+que quieras. Eso sí, a partir del nivel 30<byte value="xd"/>
+aquello es una locura.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Made by the Skitterfall developers</source>
+        <translation>Hecho por los desarrolladores de Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August 26th, 2003</source>
+        <translation>26 de agosto de 2003</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
+        <translation>Skitterfall no puede arrancar: no tiene carpeta personal donde guardar su carpeta de juego.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither HOME nor XDG_DATA_HOME is set to an absolute path.</source>
+        <translation>Ni HOME ni XDG_DATA_HOME indican una ruta absoluta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its play folder %1 cannot be made.</source>
+        <translation>Skitterfall no puede arrancar: no se puede crear su carpeta de juego %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its pictures cannot be copied into its play folder %1.</source>
+        <translation>Skitterfall no puede arrancar: no se pueden copiar sus imágenes en su carpeta de juego %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <location filename="../runtime/qt/message_box.cpp" line="+79"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../runtime/runtime_error.cpp" line="+14"/>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Subscript out of range</source>
+        <translation>Subíndice fuera del intervalo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type mismatch</source>
+        <translation>No coinciden los tipos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a la ruta o al archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid picture</source>
+        <translation>Imagen no válida</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run-time error &apos;%1&apos;:</source>
+        <translation>Error &apos;%1&apos; en tiempo de ejecución:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>FrmCheat</name>
+    <message>
+        <location filename="../shell/frm_cheat.cpp" line="+24"/>
+        <source>Enter a level number...</source>
+        <translation>Entrez un niveau...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cheat</source>
+        <translation>Triche</translation>
+    </message>
+</context>
+<context>
+    <name>FrmGame</name>
+    <message>
+        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cheat!</source>
+        <translation>&amp;Triche !</translation>
+    </message>
+</context>
+<context>
+    <name>FrmName</name>
+    <message>
+        <location filename="../shell/frm_name.cpp" line="+19"/>
+        <source>You got a high score! Type in your name...</source>
+        <translation>Meilleur score ! Entrez votre nom...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type in your name</source>
+        <translation>Entrez votre nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmScores</name>
+    <message>
+        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <source>#                   Name              Level     Time</source>
+        <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
+        <translation>#                   Nom                Niv.       Temps</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>FrmSplash</name>
+    <message>
+        <location filename="../shell/frm_splash.cpp" line="+55"/>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <location filename="../game/shown_texts.h" line="+17"/>
+        <source>Level </source>
+        <translation>Niveau </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time = </source>
+        <translation>Temps = </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un&amp;Pause</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Congrats!</source>
+        <translation>Bravo !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Welcome to level </source>
+        <translation>Bienvenue au niveau </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>YOU LOSE!!!</source>
+        <translation>PERDU !!!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An enemy got you! Game over.</source>
+        <translation>Un ennemi vous a eu ! Partie terminée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Simple game. Click on the bomb hold<byte value="xd"/>
+down the button and drag it over all<byte value="xd"/>
+the bugs and clouds that appear.<byte value="xd"/>
+When anything gets next to your man,<byte value="xd"/>
+even a cloud above, you lose.<byte value="xd"/>
+- The cheat feature lets you go to any<byte value="xd"/>
+level you want instantly. Anything<byte value="xd"/>
+over level 30 though gets insane.</source>
+        <translation>- Un jeu simple. Cliquez sur la bombe, gardez<byte value="xd"/>
+le bouton enfoncé et faites-la glisser sur<byte value="xd"/>
+tous les insectes et les nuages qui arrivent.<byte value="xd"/>
+Si quoi que ce soit touche votre bonhomme,<byte value="xd"/>
+même un nuage au-dessus, vous avez perdu.<byte value="xd"/>
+- La triche vous emmène aussitôt au niveau<byte value="xd"/>
+de votre choix. Mais au-delà du niveau 30,<byte value="xd"/>
+ça devient infernal.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Made by the Skitterfall developers</source>
+        <translation>Créé par les développeurs de Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August 26th, 2003</source>
+        <translation>26 août 2003</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
+        <translation>Skitterfall ne peut pas démarrer : il n’a pas de dossier personnel où garder son dossier de jeu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither HOME nor XDG_DATA_HOME is set to an absolute path.</source>
+        <translation>Ni HOME ni XDG_DATA_HOME ne désigne un chemin absolu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its play folder %1 cannot be made.</source>
+        <translation>Skitterfall ne peut pas démarrer : impossible de créer son dossier de jeu %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its pictures cannot be copied into its play folder %1.</source>
+        <translation>Skitterfall ne peut pas démarrer : impossible de copier ses images dans son dossier de jeu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <location filename="../runtime/qt/message_box.cpp" line="+79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../runtime/runtime_error.cpp" line="+14"/>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type mismatch</source>
+        <translation>Types incompatibles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Path/File access error</source>
+        <translation>Erreur d’accès au chemin ou au fichier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid picture</source>
+        <translation>Image non valide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run-time error &apos;%1&apos;:</source>
+        <translation>Erreur d’exécution &apos;%1&apos; :</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>FrmCheat</name>
+    <message>
+        <location filename="../shell/frm_cheat.cpp" line="+24"/>
+        <source>Enter a level number...</source>
+        <translation>Typ een level...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cheat</source>
+        <translation>Valsspelen</translation>
+    </message>
+</context>
+<context>
+    <name>FrmGame</name>
+    <message>
+        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View Scores</source>
+        <translation>&amp;Scores bekijken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cheat!</source>
+        <translation>&amp;Valsspelen!</translation>
+    </message>
+</context>
+<context>
+    <name>FrmName</name>
+    <message>
+        <location filename="../shell/frm_name.cpp" line="+19"/>
+        <source>You got a high score! Type in your name...</source>
+        <translation>Een topscore! Typ je naam...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type in your name</source>
+        <translation>Typ je naam</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmScores</name>
+    <message>
+        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <source>#                   Name              Level     Time</source>
+        <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
+        <translation>#                   Naam              Level     Tijd</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>High Scores</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>FrmSplash</name>
+    <message>
+        <location filename="../shell/frm_splash.cpp" line="+55"/>
+        <source>Welcome!</source>
+        <translation>Welkom!</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <location filename="../game/shown_texts.h" line="+17"/>
+        <source>Level </source>
+        <translation>Level </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time = </source>
+        <translation>Tijd = </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un&amp;Pause</source>
+        <translation>&amp;Verder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Congrats!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Welcome to level </source>
+        <translation>Welkom in level </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>YOU LOSE!!!</source>
+        <translation>VERLOREN!!!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An enemy got you! Game over.</source>
+        <translation>Een vijand heeft je te pakken! Game over.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Simple game. Click on the bomb hold<byte value="xd"/>
+down the button and drag it over all<byte value="xd"/>
+the bugs and clouds that appear.<byte value="xd"/>
+When anything gets next to your man,<byte value="xd"/>
+even a cloud above, you lose.<byte value="xd"/>
+- The cheat feature lets you go to any<byte value="xd"/>
+level you want instantly. Anything<byte value="xd"/>
+over level 30 though gets insane.</source>
+        <translation>- Simpel spel. Klik op de bom, houd de<byte value="xd"/>
+knop ingedrukt en sleep hem over alle<byte value="xd"/>
+beestjes en wolken die verschijnen.<byte value="xd"/>
+Komt er iets naast je mannetje, zelfs<byte value="xd"/>
+een wolk erboven, dan verlies je.<byte value="xd"/>
+- Met valsspelen ga je meteen naar elk<byte value="xd"/>
+level dat je wilt. Maar alles boven<byte value="xd"/>
+level 30 wordt waanzinnig.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Made by the Skitterfall developers</source>
+        <translation>Gemaakt door de makers van Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version </source>
+        <translation>Versie </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August 26th, 2003</source>
+        <translation>26 augustus 2003</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
+        <translation>Skitterfall kan niet starten: er is geen thuismap om de speelmap in te bewaren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither HOME nor XDG_DATA_HOME is set to an absolute path.</source>
+        <translation>HOME noch XDG_DATA_HOME is een absoluut pad.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its play folder %1 cannot be made.</source>
+        <translation>Skitterfall kan niet starten: de speelmap %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skitterfall cannot start: its pictures cannot be copied into its play folder %1.</source>
+        <translation>Skitterfall kan niet starten: de afbeeldingen kunnen niet naar de speelmap %1 worden gekopieerd.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <location filename="../runtime/qt/message_box.cpp" line="+79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../runtime/runtime_error.cpp" line="+14"/>
+        <source>Overflow</source>
+        <translation>Overloop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal error</source>
+        <translation>Interne fout</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Subscript out of range</source>
+        <translation>Index buiten bereik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type mismatch</source>
+        <translation>Typen komen niet overeen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Path/File access error</source>
+        <translation>Fout bij toegang tot pad of bestand</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid picture</source>
+        <translation>Ongeldige afbeelding</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run-time error &apos;%1&apos;:</source>
+        <translation>Runtime-fout &apos;%1&apos;:</translation>
+    </message>
+</context>
+</TS>
