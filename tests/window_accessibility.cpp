@@ -21,6 +21,7 @@
 #include "shell/playfield_view.h"
 #include "support/game_window.h"
 #include "support/score_table.h"
+#include "support/scripted_game.h"
 #include "support/while_modal.h"
 #include "support/window_test_main.h"
 

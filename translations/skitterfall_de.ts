@@ -22,7 +22,17 @@
 <context>
     <name>FrmGame</name>
     <message>
-        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <location filename="../shell/frm_game.cpp" line="+55"/>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
+        <translation>Zieh die Bombe über die Gegner, um sie zu sprengen: Drück auf sie und zieh sie mit dem Zeiger oder einem Finger, oder nimm sie mit einer Pfeiltaste auf und bewege sie Schritt für Schritt; Leertaste, Eingabe oder Escape lässt sie los.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -74,7 +84,7 @@
 <context>
     <name>FrmScores</name>
     <message>
-        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
         <translation>#                   Name              Level     Zeit</translation>
@@ -94,6 +104,16 @@
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+42"/>
+        <source>%1 no name, level %2, time %3</source>
+        <translation>%1 kein Name, Level %2, Zeit %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2, level %3, time %4</source>
+        <translation>%1 %2, Level %3, Zeit %4</translation>
+    </message>
 </context>
 <context>
     <name>FrmSplash</name>
@@ -101,6 +121,21 @@
         <location filename="../shell/frm_splash.cpp" line="+55"/>
         <source>Welcome!</source>
         <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Skitterfall</source>
+        <translation>Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
+        <translation>Klick auf das Bild oder drück Eingabe, Leertaste oder Escape, um das Spiel zu starten.</translation>
+    </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+108"/>
+        <source>Click to start</source>
+        <translation>Klicken zum Starten</translation>
     </message>
 </context>
 <context>
@@ -193,7 +228,7 @@ allerdings wahnsinnig.</translation>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <location filename="../packaging/message_box.cpp" line="+24"/>
         <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
         <translation>Skitterfall kann nicht starten: Es hat keinen Benutzerordner für seinen Spielordner.</translation>
     </message>
@@ -219,6 +254,19 @@ allerdings wahnsinnig.</translation>
         <location filename="../runtime/qt/message_box.cpp" line="+79"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayfieldView</name>
+    <message>
+        <location filename="../shell/playfield_view.cpp" line="+45"/>
+        <source>Playfield</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
+        <translation>Dein Mann steht links. Käfer krabbeln über den Boden heran, Fliegen torkeln durch die Luft, Wolken ziehen oben entlang und werfen noch mehr davon ab, und jedes zehnte Level bringt Bosse. Zieh die Bombe über sie, bevor einer von ihnen deinen Mann erreicht.</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,17 @@
 <context>
     <name>FrmGame</name>
     <message>
-        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <location filename="../shell/frm_game.cpp" line="+55"/>
+        <source>Bomb</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
+        <translation>Arrastra la bomba sobre los enemigos para hacerlos estallar: púlsala y arrástrala con el puntero o con un dedo, o pulsa una flecha para cogerla y moverla paso a paso; Espacio, Intro o Escape la sueltan.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -74,7 +84,7 @@
 <context>
     <name>FrmScores</name>
     <message>
-        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
         <translation>#                   Nombre           Nivel    Tiempo</translation>
@@ -94,6 +104,16 @@
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+42"/>
+        <source>%1 no name, level %2, time %3</source>
+        <translation>%1 sin nombre, nivel %2, tiempo %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2, level %3, time %4</source>
+        <translation>%1 %2, nivel %3, tiempo %4</translation>
+    </message>
 </context>
 <context>
     <name>FrmSplash</name>
@@ -101,6 +121,21 @@
         <location filename="../shell/frm_splash.cpp" line="+55"/>
         <source>Welcome!</source>
         <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Skitterfall</source>
+        <translation>Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
+        <translation>Haz clic en la imagen o pulsa Intro, Espacio o Escape para empezar la partida.</translation>
+    </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+108"/>
+        <source>Click to start</source>
+        <translation>Haz clic para empezar</translation>
     </message>
 </context>
 <context>
@@ -193,7 +228,7 @@ aquello es una locura.</translation>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <location filename="../packaging/message_box.cpp" line="+24"/>
         <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
         <translation>Skitterfall no puede arrancar: no tiene carpeta personal donde guardar su carpeta de juego.</translation>
     </message>
@@ -219,6 +254,19 @@ aquello es una locura.</translation>
         <location filename="../runtime/qt/message_box.cpp" line="+79"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PlayfieldView</name>
+    <message>
+        <location filename="../shell/playfield_view.cpp" line="+45"/>
+        <source>Playfield</source>
+        <translation>Campo de juego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
+        <translation>Tu hombre está a la izquierda. Los bichos se arrastran por el suelo, las moscas revolotean por el aire, las nubes cruzan por arriba y sueltan más, y cada diez niveles llegan jefes. Arrastra la bomba sobre ellos antes de que alguno llegue a tu hombre.</translation>
     </message>
 </context>
 <context>

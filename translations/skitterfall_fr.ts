@@ -22,7 +22,17 @@
 <context>
     <name>FrmGame</name>
     <message>
-        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <location filename="../shell/frm_game.cpp" line="+55"/>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
+        <translation>Faites glisser la bombe sur les ennemis pour les faire exploser : appuyez dessus et faites-la glisser avec le pointeur ou un doigt, ou appuyez sur une flèche pour la prendre et la déplacer pas à pas ; Espace, Entrée ou Échap la lâche.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -74,7 +84,7 @@
 <context>
     <name>FrmScores</name>
     <message>
-        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
         <translation>#                   Nom                Niv.       Temps</translation>
@@ -94,6 +104,16 @@
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+42"/>
+        <source>%1 no name, level %2, time %3</source>
+        <translation>%1 sans nom, niveau %2, temps %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2, level %3, time %4</source>
+        <translation>%1 %2, niveau %3, temps %4</translation>
+    </message>
 </context>
 <context>
     <name>FrmSplash</name>
@@ -101,6 +121,21 @@
         <location filename="../shell/frm_splash.cpp" line="+55"/>
         <source>Welcome!</source>
         <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Skitterfall</source>
+        <translation>Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
+        <translation>Cliquez sur l’image ou appuyez sur Entrée, Espace ou Échap pour commencer la partie.</translation>
+    </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+108"/>
+        <source>Click to start</source>
+        <translation>Cliquez pour commencer</translation>
     </message>
 </context>
 <context>
@@ -193,7 +228,7 @@ de votre choix. Mais au-delà du niveau 30,<byte value="xd"/>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <location filename="../packaging/message_box.cpp" line="+24"/>
         <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
         <translation>Skitterfall ne peut pas démarrer : il n’a pas de dossier personnel où garder son dossier de jeu.</translation>
     </message>
@@ -219,6 +254,19 @@ de votre choix. Mais au-delà du niveau 30,<byte value="xd"/>
         <location filename="../runtime/qt/message_box.cpp" line="+79"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayfieldView</name>
+    <message>
+        <location filename="../shell/playfield_view.cpp" line="+45"/>
+        <source>Playfield</source>
+        <translation>Terrain de jeu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
+        <translation>Votre bonhomme se tient à gauche. Des insectes rampent sur le sol, des mouches volettent dans les airs, des nuages passent en haut et en lâchent d’autres, et tous les dix niveaux arrivent des boss. Faites glisser la bombe sur eux avant que l’un d’eux n’atteigne votre bonhomme.</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,17 @@
 <context>
     <name>FrmGame</name>
     <message>
-        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <location filename="../shell/frm_game.cpp" line="+55"/>
+        <source>Bomb</source>
+        <translation>Bom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
+        <translation>Sleep de bom over de vijanden om ze op te blazen: druk erop en sleep hem met de aanwijzer of een vinger, of druk op een pijltjestoets om hem op te pakken en stap voor stap te verplaatsen; Spatie, Enter of Escape laat hem los.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -74,7 +84,7 @@
 <context>
     <name>FrmScores</name>
     <message>
-        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
         <translation>#                   Naam              Level     Tijd</translation>
@@ -94,6 +104,16 @@
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+42"/>
+        <source>%1 no name, level %2, time %3</source>
+        <translation>%1 geen naam, level %2, tijd %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2, level %3, time %4</source>
+        <translation>%1 %2, level %3, tijd %4</translation>
+    </message>
 </context>
 <context>
     <name>FrmSplash</name>
@@ -101,6 +121,21 @@
         <location filename="../shell/frm_splash.cpp" line="+55"/>
         <source>Welcome!</source>
         <translation>Welkom!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Skitterfall</source>
+        <translation>Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
+        <translation>Klik op de afbeelding of druk op Enter, Spatie of Escape om het spel te beginnen.</translation>
+    </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+108"/>
+        <source>Click to start</source>
+        <translation>Klik om te beginnen</translation>
     </message>
 </context>
 <context>
@@ -193,7 +228,7 @@ level 30 wordt waanzinnig.</translation>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <location filename="../packaging/message_box.cpp" line="+24"/>
         <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
         <translation>Skitterfall kan niet starten: er is geen thuismap om de speelmap in te bewaren.</translation>
     </message>
@@ -219,6 +254,19 @@ level 30 wordt waanzinnig.</translation>
         <location filename="../runtime/qt/message_box.cpp" line="+79"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayfieldView</name>
+    <message>
+        <location filename="../shell/playfield_view.cpp" line="+45"/>
+        <source>Playfield</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
+        <translation>Je mannetje staat links. Beestjes kruipen over de grond, vliegen fladderen door de lucht, wolken drijven langs de bovenkant en laten er nog meer vallen, en elk tiende level komen er bazen. Sleep de bom over ze heen voordat een van hen je mannetje bereikt.</translation>
     </message>
 </context>
 <context>

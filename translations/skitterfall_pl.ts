@@ -22,7 +22,17 @@
 <context>
     <name>FrmGame</name>
     <message>
-        <location filename="../shell/frm_game.cpp" line="+82"/>
+        <location filename="../shell/frm_game.cpp" line="+55"/>
+        <source>Bomb</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
+        <translation>Przeciągnij bombę nad wrogami, aby ich wysadzić: naciśnij ją i przeciągnij wskaźnikiem lub palcem albo naciśnij strzałkę, aby ją podnieść i przesuwać krok po kroku; Spacja, Enter lub Escape ją puszcza.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -74,7 +84,7 @@
 <context>
     <name>FrmScores</name>
     <message>
-        <location filename="../shell/frm_scores.cpp" line="+25"/>
+        <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
         <translation>#                   Imię                 Poz.      Czas</translation>
@@ -94,6 +104,16 @@
         <source>Erase</source>
         <translation>Wyczyść</translation>
     </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+42"/>
+        <source>%1 no name, level %2, time %3</source>
+        <translation>%1 bez imienia, poziom %2, czas %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2, level %3, time %4</source>
+        <translation>%1 %2, poziom %3, czas %4</translation>
+    </message>
 </context>
 <context>
     <name>FrmSplash</name>
@@ -101,6 +121,21 @@
         <location filename="../shell/frm_splash.cpp" line="+55"/>
         <source>Welcome!</source>
         <translation>Witaj!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Skitterfall</source>
+        <translation>Skitterfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
+        <translation>Kliknij obrazek albo naciśnij Enter, Spację lub Escape, aby zacząć grę.</translation>
+    </message>
+    <message>
+        <location filename="../shell/accessible_windows.cpp" line="+108"/>
+        <source>Click to start</source>
+        <translation>Kliknij, aby zacząć</translation>
     </message>
 </context>
 <context>
@@ -193,7 +228,7 @@ to już szaleństwo.</translation>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../packaging/message_box.cpp" line="+23"/>
+        <location filename="../packaging/message_box.cpp" line="+24"/>
         <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
         <translation>Nie można uruchomić Skitterfall: brak katalogu domowego na katalog gry.</translation>
     </message>
@@ -219,6 +254,19 @@ to już szaleństwo.</translation>
         <location filename="../runtime/qt/message_box.cpp" line="+79"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayfieldView</name>
+    <message>
+        <location filename="../shell/playfield_view.cpp" line="+45"/>
+        <source>Playfield</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
+        <translation>Twój ludzik stoi po lewej. Robaki pełzną po ziemi, muchy zygzakują w powietrzu, chmury suną górą i zrzucają kolejne, a co dziesiąty poziom przynosi bossów. Przeciągnij nad nimi bombę, zanim któryś dotrze do twojego ludzika.</translation>
     </message>
 </context>
 <context>
