@@ -9,9 +9,9 @@
 
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
+#include "runtime/qt/translations.h"
 #include "shell/accessible_windows.h"
 #include "shell/character_set.h"
-#include "runtime/qt/translations.h"
 #include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/mod_start.h"

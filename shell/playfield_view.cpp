@@ -66,8 +66,7 @@ QRect PlayfieldView::captionRect() const { return {0, 0, width(), fontMetrics().
 QRect PlayfieldView::captionBox() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {
-        px(120) - 2, 0, metrics.horizontalAdvance(shownText(shown_.fraGameCaption)) + 4, metrics.height()};
+    return {px(120) - 2, 0, metrics.horizontalAdvance(shownText(shown_.fraGameCaption)) + 4, metrics.height()};
 }
 
 QRect PlayfieldView::timeLabelRect() const
