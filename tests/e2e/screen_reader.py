@@ -46,8 +46,14 @@ def window(title):
     return None
 
 
+# at-spi2-core 2.50 and later (Debian 13) name the push button's role
+# "button"; the trees are written with the older name.
+ROLE_NAMES = {"button": "push button"}
+
+
 def line(obj):
-    words = [f"{obj.get_role_name()} '{obj.get_name()}'"]
+    role = obj.get_role_name()
+    words = [f"{ROLE_NAMES.get(role, role)} '{obj.get_name()}'"]
     interfaces = obj.get_interfaces()
     if "Text" in interfaces:
         shown = Atspi.Text.get_text(obj, 0, Atspi.Text.get_character_count(obj))

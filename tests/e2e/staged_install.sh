@@ -79,10 +79,13 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metadata has another id"
 grep -q '<translation type="qt">skitterfall</translation>' "$metainfo" \
     || fail "the metadata does not name the game's translations"
 for language in $languages; do
-    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no summary in $language"
+    # Newer gettext (Debian 13's) writes the language as a BCP 47 tag (pt-BR).
+    tag=$language
+    grep -q "<summary xml:lang=\"$tag\">" "$metainfo" || tag=${language/_/-}
+    grep -q "<summary xml:lang=\"$tag\">" "$metainfo" || fail "the metadata has no summary in $language"
     grep -q "<lang>$language</lang>" "$metainfo" || fail "the metadata does not list $language"
     # Software centres cut a longer summary, in every language.
-    translated=$(sed -n "s|.*<summary xml:lang=\"$language\">\(.*\)</summary>.*|\1|p" "$metainfo")
+    translated=$(sed -n "s|.*<summary xml:lang=\"$tag\">\(.*\)</summary>.*|\1|p" "$metainfo")
     [ "$(printf '%s' "$translated" | LC_ALL=C.UTF-8 wc -m)" -le 35 ] || fail "the $language summary is too long: $translated"
 done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \

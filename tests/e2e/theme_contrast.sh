@@ -40,9 +40,10 @@ default)
 esac
 
 # One line per pixel of a picture: its luminance (WCAG) and its grey value,
-# 0 to 255.
+# 0 to 255. In sRGB, since ImageMagick 7 (Debian 13's) writes a grey
+# picture, as a crop of black text on white is, with one value a pixel.
 pixels() {
-    convert "$1" -depth 8 txt:- | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | awk '{
+    convert "$1" -colorspace sRGB -depth 8 txt:- | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | awk '{
         l = 0
         for (i = 1; i <= 3; i++) {
             c = $i / 255

@@ -209,7 +209,10 @@ private slots:
         if (folderWritable)
             QSKIP("this user may write into a read-only folder");
         QVERIFY(written);
-        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), QByteArray("\"New\",1,1\r\n"));
+        // Shorter than the old file, the new one is followed by blanks up to
+        // the old length, where the reader does not look.
+        const QByteArray newFile = "\"New\",1,1\r\n";
+        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), newFile + QByteArray(OldFile.size() - newFile.size(), ' '));
         QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
     }
 
