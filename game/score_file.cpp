@@ -113,7 +113,11 @@ std::string recordLine(const GameState& s, Integer i)
 
 void ReadScoreTable(GameState& s, TextFiles& files)
 {
-    const auto lines = files.ReadLines(s.strFile, ScoreEntries, LongestLine, LongestFile);
+    readScoreLines(s, files.ReadLines(s.strFile, ScoreEntries, LongestLine, LongestFile));
+}
+
+void readScoreLines(GameState& s, const TextFiles::Lines& lines)
+{
     for (s.intCount = 0; s.intCount <= LastScoreEntry; s.intCount += 1) {
         const auto i = static_cast<std::size_t>(s.intCount.value());
         if (!lines || i >= lines->size())
@@ -129,12 +133,17 @@ void ReadScoreTable(GameState& s, TextFiles& files)
     }
 }
 
-bool WriteScoreTable(GameState& s, TextFiles& files)
+std::string scoreText(GameState& s)
 {
     std::string text;
     for (s.intPos = 0; s.intPos <= LastScoreEntry; s.intPos += 1)
         text += recordLine(s, s.intPos);
-    return files.Write(s.strFile, text);
+    return text;
+}
+
+bool WriteScoreTable(GameState& s, TextFiles& files, const TextFiles::Rebase& rebase)
+{
+    return files.Write(s.strFile, scoreText(s), rebase);
 }
 
 void EraseScoreTable(GameState& s, TextFiles& files)
@@ -146,7 +155,8 @@ void EraseScoreTable(GameState& s, TextFiles& files)
         s.intScoreTime[s.intCount] = 0;
         text += recordLine(s, s.intCount);
     }
-    // As with every save, a failed one leaves the file as it was; the window
-    // shows the erased table all the same.
-    static_cast<void>(files.Write(s.strFile, text));
+    // The player's order to clear the table, whatever another game saved
+    // meanwhile. As with every save, a failed one leaves the file as it was;
+    // the window shows the erased table all the same.
+    static_cast<void>(files.Write(s.strFile, text, nullptr));
 }

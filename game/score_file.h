@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "game/game_state.h"
 #include "runtime/text_file.h"
 
@@ -17,10 +19,16 @@ inline constexpr int LongestScoreName = 32767;
 // record cannot be read keeps the values it had. Counts with intCount and
 // leaves it at 5.
 void ReadScoreTable(GameState& s, TextFiles& files);
+// The same read, of lines the file gave.
+void readScoreLines(GameState& s, const TextFiles::Lines& lines);
 
-// Writes the table to the file in one step, counting with intPos (left at 5).
-// false when the file could not be written; it then keeps its old content.
-[[nodiscard]] bool WriteScoreTable(GameState& s, TextFiles& files);
+// The file's text for the table, counting with intPos (left at 5).
+std::string scoreText(GameState& s);
+// Writes the table to the file in one step, counting with intPos (left at 5);
+// where another game has saved the file since this one read it, rebase
+// makes what is written. false when the file could not be written; it then
+// keeps its old content.
+[[nodiscard]] bool WriteScoreTable(GameState& s, TextFiles& files, const TextFiles::Rebase& rebase);
 
 // Erase: five empty entries, counted with intCount (left at 5) and written to
 // the file.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include "runtime/posix/disk_files.h"
 #include "runtime/qt/message_box.h"
 
 void endWithErrorBox(const RuntimeError& error, QWidget* parent)
@@ -23,7 +24,9 @@ void endWithErrorBox(const RuntimeError& error, QWidget* parent)
     });
     showMessageBox(MessageBox::Icon::Critical, QStringLiteral("Skitterfall"), QString::fromStdString(text), parent);
     // Ends here, from inside whatever handler and modal loop raised the error:
-    // unwinding would run the rest of the game's code.
+    // unwinding would run the rest of the game's code. A save still waiting
+    // for the play folder's lock is made first.
+    DiskFiles::finishAll();
     std::fflush(stdout);
     std::_Exit(EXIT_FAILURE);
 }

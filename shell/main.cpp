@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include "runtime/posix/disk_files.h"
+#include "runtime/qt/end_signals.h"
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 #include "runtime/qt/translations.h"
@@ -38,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
+    endOnSignals(DiskFiles::finishAll);
     installAccessibleWindows();
     useFormPalette();
     const Translations translations;

@@ -6,8 +6,9 @@
 # and the folders below it, so no folder includes from one that includes from
 # it, and the plain C++ layers include no Qt header.
 #
-#   runtime/      the runtime services the rules use
-#   runtime/qt/   their Qt side
+#   runtime/        the runtime services the rules use
+#   runtime/posix/  the files on disk and their saves, in POSIX calls
+#   runtime/qt/     the services' Qt side
 #   game/         the rules
 #   shell/        the windows and the start-up
 #   packaging/    the launcher's message program, which shows the runtime's
@@ -20,12 +21,13 @@ cd "${1:-$(dirname "$0")/..}"
 
 declare -A below=(
     [runtime]="runtime"
-    [runtime/qt]="runtime runtime/qt"
+    [runtime/posix]="runtime runtime/posix"
+    [runtime/qt]="runtime runtime/posix runtime/qt"
     [game]="runtime game"
-    [shell]="runtime runtime/qt game shell"
-    [packaging]="runtime runtime/qt packaging"
+    [shell]="runtime runtime/posix runtime/qt game shell"
+    [packaging]="runtime runtime/posix runtime/qt packaging"
 )
-plain="runtime game"
+plain="runtime runtime/posix game"
 faults=0
 
 # Every folder of the program's sources has a layer; tests, benchmarks and the

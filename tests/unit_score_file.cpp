@@ -59,7 +59,7 @@ private slots:
     void writesFiveRecordsEndingInCrLf()
     {
         Table t("Ann 12/85, Jo \"Ace\" Li 3/0, 0/0, Neg -5/-32768, Z 32767/1");
-        QVERIFY(WriteScoreTable(t.s, t.files));
+        QVERIFY(WriteScoreTable(t.s, t.files, nullptr));
         QCOMPARE(QByteArray::fromStdString(t.files.files[File]),
             QByteArray("\"Ann\",12,85\r\n\"Jo \"Ace\" Li\",3,0\r\n\"\",0,0\r\n\"Neg\",-5,-32768\r\n"
                        "\"Z\",32767,1\r\n"));
@@ -133,7 +133,7 @@ private slots:
         Table t("A 5/10, B 4/10, C 3/10, D 2/10, E 1/10");
         t.s.strScoreName[2] = name.toStdString();
         const GameState written = t.s;
-        QVERIFY(WriteScoreTable(t.s, t.files));
+        QVERIFY(WriteScoreTable(t.s, t.files, nullptr));
 
         setScoreTable(t.s, Before);
         ReadScoreTable(t.s, t.files);
@@ -149,7 +149,7 @@ private slots:
     {
         Table t("A 5/10, B 4/10, C 3/10, D 2/10, E 1/10");
         t.s.strScoreName[1] = std::string("a\r\nb\tc\0d", 8);
-        QVERIFY(WriteScoreTable(t.s, t.files));
+        QVERIFY(WriteScoreTable(t.s, t.files, nullptr));
         QCOMPARE(QByteArray::fromStdString(t.files.files[File]).count("\r\n"), 5);
 
         ReadScoreTable(t.s, t.files);
@@ -248,7 +248,7 @@ private slots:
         const std::string seven
             = "\"A\",7,1\r\n\"B\",6,1\r\n\"C\",5,1\r\n\"D\",4,1\r\n\"E\",3,1\r\n\"F\",9,1\r\n\"G\",8,1\r\n";
         QCOMPARE(t.readFrom(seven), QStringLiteral("A 7/1, B 6/1, C 5/1, D 4/1, E 3/1"));
-        QVERIFY(WriteScoreTable(t.s, t.files));
+        QVERIFY(WriteScoreTable(t.s, t.files, nullptr));
         QCOMPARE(t.files.files[File], seven.substr(0, seven.find("\"F\"")));
     }
 

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "runtime/qt/regular_file.h"
+#include "runtime/posix/regular_file.h"
 #include "runtime/runtime_error.h"
 
 namespace {

@@ -3,21 +3,21 @@
 
 #pragma once
 
-#include "runtime/qt/file_save.h"
-#include "runtime/qt/pending_saves.h"
-#include "runtime/text_file.h"
+#include <QTimer>
 
-// The score file on disk, read as saveFile says where it saves, and saved
-// through PendingSaves: a save the play folder's lock delays is what the
-// file will hold, so a read of the file gives that table, and the save is
-// finished from the event loop, or at the latest when this goes.
+#include "runtime/posix/disk_files.h"
+
+// The score file on disk, with the saves that wait for the play folder's
+// lock tried again from the event loop, and only while one waits.
 class QtTextFiles final : public TextFiles {
 public:
-    [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(
-        const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
+    QtTextFiles();
+
+    [[nodiscard]] Lines ReadLines(const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
     // true also when the save waits for the lock.
-    [[nodiscard]] bool Write(const std::string& file, const std::string& content) override;
+    [[nodiscard]] bool Write(const std::string& file, const std::string& content, const Rebase& rebase) override;
 
 private:
-    PendingSaves saves_{saveFile};
+    DiskFiles files_;
+    QTimer retry_;
 };

@@ -99,9 +99,10 @@ std::optional<std::vector<std::string>> MemoryFiles::ReadLines(
     return lastRead;
 }
 
-bool MemoryFiles::Write(const std::string& file, const std::string& content)
+bool MemoryFiles::Write(const std::string& file, const std::string& content, const Rebase& rebase)
 {
     ++writes;
+    lastRebase = rebase;
     if (onWrite)
         onWrite(file);
     if (unwritable.count(file))

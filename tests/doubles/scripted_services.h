@@ -100,7 +100,7 @@ class MemoryFiles final : public TextFiles {
 public:
     [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(
         const std::string& file, int maxLines, int maxLineBytes, int maxBytes) override;
-    [[nodiscard]] bool Write(const std::string& file, const std::string& content) override;
+    [[nodiscard]] bool Write(const std::string& file, const std::string& content, const Rebase& rebase) override;
 
     std::map<std::string, std::string> files;
     std::set<std::string> unreadable;
@@ -110,6 +110,9 @@ public:
     // The most lines a read asked for, and what the last read gave.
     int mostLinesAsked = 0;
     std::optional<std::vector<std::string>> lastRead;
+    // What the last write gave for a file another game saved meanwhile,
+    // which a test can run on a table of its own.
+    Rebase lastRebase;
     // Runs after a write is counted, as ScriptedPictures::onLoad.
     std::function<void(const std::string& file)> onWrite;
 };

@@ -2,18 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 // A play folder whose lock another program holds, as another game saving on
-// a slow disk does: a save waits for it in the event loop, never longer than
-// a moment in the handler, and is given up only when the file cannot be
-// written. First the waiting saves with scripted outcomes, then the real
-// file service with the lock held by the test: the score window and the
-// restart show the table the file will hold, the file gets it once the lock
-// is free, and a save still waiting when the game ends is finished then.
-// Last, the save in place (a folder the player cannot add to) killed at
-// each of its steps.
+// a slow disk does, met by the real file service with the lock held by the
+// test: the score window and the restart show the table the file will hold,
+// the file gets it once the lock is free, and a save still waiting when the
+// game ends is finished then. The retries the event loop would make are
+// made by the test, and the saves wait as long as the test needs, so that
+// nothing depends on the machine's speed. Last, the save in place (a folder
+// the player cannot add to) killed at each of its steps.
 #include <QtTest>
 
 #include <chrono>
-#include <deque>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
@@ -22,7 +20,7 @@
 
 #include "game/score_window.h"
 #include "killed_at.h"
-#include "runtime/qt/pending_saves.h"
+#include "runtime/posix/disk_files.h"
 #include "score_bytes.h"
 #include "support/play_folder.h"
 #include "support/real_game.h"
@@ -39,38 +37,14 @@ const QByteArray OldAndNewFile = "\"Ann\",12,85\r\n\"Bob\",3,40\r\n\"Nina\",1,59
 const QByteArray EmptyFile = QByteArray("\"\",0,0\r\n").repeated(5);
 const QByteArray NewResultFile = "\"Nina\",1,59\r\n" + QByteArray("\"\",0,0\r\n").repeated(4);
 
-// One attempt as the scripted save saw it.
-struct Call {
-    std::string file;
-    std::string content;
-    std::chrono::milliseconds lockWait;
+// The files on disk, whose saves wait for the lock for as long as a test
+// holds it.
+class PatientFiles final : public DiskFiles {
+public:
+    PatientFiles() : DiskFiles(std::chrono::hours(1)) { }
 };
 
-// Attempts that end as the test queues: Saved once the queue is empty.
-struct ScriptedAttempts {
-    std::deque<SaveOutcome> outcomes;
-    std::vector<Call> calls;
-
-    PendingSaves::Attempt attempt()
-    {
-        return [this](const std::string& file, const std::string& content, std::chrono::milliseconds lockWait) {
-            calls.push_back({file, content, lockWait});
-            if (outcomes.empty())
-                return SaveOutcome::Saved;
-            const SaveOutcome next = outcomes.front();
-            outcomes.pop_front();
-            return next;
-        };
-    }
-
-    QStringList contents() const
-    {
-        QStringList all;
-        for (const Call& call : calls)
-            all << QString::fromStdString(call.content);
-        return all;
-    }
-};
+using PatientGame = BasicRealGame<PatientFiles>;
 
 // The play folder's lock, held by the test as another game's save holds it.
 class FolderLock {
@@ -117,91 +91,12 @@ enum class Action { LostGame, Erase };
 
 } // namespace
 
-Q_DECLARE_METATYPE(SaveOutcome)
 Q_DECLARE_METATYPE(Action)
 
 class BusyFolderFaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // One save whose attempts end as the row says, with the event loop run
-    // for long enough to retry it many times: it waits while the lock is
-    // busy, is done once saved, and is dropped, without another try, when
-    // the file cannot be written.
-    void waitingSaveIsRetried_data()
-    {
-        QTest::addColumn<QList<SaveOutcome>>("outcomes");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<int>("attempts");
-        using enum SaveOutcome;
-        QTest::newRow("saved at once") << QList<SaveOutcome>{Saved} << true << 1;
-        QTest::newRow("busy, then saved") << QList<SaveOutcome>{Busy, Saved} << true << 2;
-        QTest::newRow("busy three times, then saved") << QList<SaveOutcome>{Busy, Busy, Busy, Saved} << true << 4;
-        QTest::newRow("busy, then the file cannot be written") << QList<SaveOutcome>{Busy, Failed} << true << 2;
-        QTest::newRow("the file cannot be written") << QList<SaveOutcome>{Failed} << false << 1;
-    }
-
-    void waitingSaveIsRetried()
-    {
-        QFETCH(QList<SaveOutcome>, outcomes);
-        QFETCH(bool, accepted);
-        QFETCH(int, attempts);
-        ScriptedAttempts scripted;
-        scripted.outcomes.assign(outcomes.begin(), outcomes.end());
-        PendingSaves saves(scripted.attempt());
-
-        QCOMPARE(saves.save("Scores.dat", "T1"), accepted);
-        QCOMPARE(scripted.calls.front().lockWait, PendingSaves::FirstWait);
-        if (outcomes.front() == SaveOutcome::Busy)
-            QCOMPARE(*saves.waiting("Scores.dat"), std::string("T1"));
-        QTRY_COMPARE(static_cast<int>(scripted.calls.size()), attempts);
-        // And no more tries after the last.
-        QTest::qWait(300);
-        QCOMPARE(static_cast<int>(scripted.calls.size()), attempts);
-        QCOMPARE(scripted.contents(), QStringList(attempts, QStringLiteral("T1")));
-        for (std::size_t i = 1; i < scripted.calls.size(); ++i)
-            QCOMPARE(scripted.calls[i].lockWait, 0ms);
-        QVERIFY(!saves.waiting("Scores.dat"));
-    }
-
-    // Saves while one waits, in order: a later save takes the place of the
-    // waiting one (an Erase, then a lost game: the lost game's table is the
-    // one written), and one that fails leaves the waiting one as it was.
-    void laterSavesAndWaitingOnes()
-    {
-        ScriptedAttempts scripted;
-        using enum SaveOutcome;
-        scripted.outcomes = {Busy, Busy, Failed, Busy, Saved};
-        PendingSaves saves(scripted.attempt());
-        QVERIFY(saves.save("Scores.dat", "erased"));
-        QVERIFY(saves.save("Scores.dat", "lost game"));
-        QCOMPARE(*saves.waiting("Scores.dat"), std::string("lost game"));
-        QVERIFY(!saves.save("Scores.dat", "failed"));
-        QCOMPARE(*saves.waiting("Scores.dat"), std::string("lost game"));
-        QVERIFY(!saves.waiting("Other.dat"));
-        QTRY_VERIFY(!saves.waiting("Scores.dat"));
-        QTest::qWait(200);
-        QCOMPARE(scripted.contents(), (QStringList{"erased", "lost game", "failed", "lost game", "lost game"}));
-    }
-
-    // A save still waiting when the saves go, at the game's end, is made
-    // then, waiting for the lock as long as the end allows; one that is
-    // done is not made again.
-    void waitingSavesAreFinishedAtTheEnd()
-    {
-        ScriptedAttempts scripted;
-        {
-            PendingSaves saves(scripted.attempt());
-            scripted.outcomes = {SaveOutcome::Busy};
-            QVERIFY(saves.save("Scores.dat", "T1"));
-            QVERIFY(saves.save("Done.dat", "T2"));
-        }
-        QCOMPARE(scripted.contents(), (QStringList{"T1", "T2", "T1"}));
-        const auto lastWait = scripted.calls.back().lockWait;
-        QVERIFY2(lastWait > PendingSaves::FinalWait - 1s && lastWait <= PendingSaves::FinalWait,
-            qPrintable(QStringLiteral("the end waited %1 ms for the lock").arg(lastWait.count())));
-    }
-
     // A game lost while another program holds the play folder's lock: the
     // score window and the restart show the new entry, the lost game goes
     // on without the lock, and the file gets the entry as soon as the lock
@@ -211,7 +106,7 @@ private slots:
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
-        RealGame g;
+        PatientGame g;
         QString shown;
         g.forms.onScores = [&](const ScoreWindowHandlers& window) { shown = shownTable(window.load()); };
         g.game.Load();
@@ -220,11 +115,15 @@ private slots:
         g.lose("Nina");
         QCOMPARE(shown, OldAndNewResult);
         QCOMPARE(scoreTable(g.s), OldAndNewResult);
-        QTest::qWait(300);
+        QVERIFY(g.files.waiting());
+        g.files.retry();
+        QVERIFY(g.files.waiting());
         QCOMPARE(fileBytes(file), TwoResults);
 
         lock.release();
-        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(file), OldAndNewFile, 2000);
+        g.files.retry();
+        QVERIFY(!g.files.waiting());
+        QCOMPARE(fileBytes(file), OldAndNewFile);
         QCOMPARE(tablesIn(folder.path()), QStringList{QStringLiteral("Scores.dat")});
     }
 
@@ -235,7 +134,7 @@ private slots:
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
-        RealGame g;
+        PatientGame g;
         QStringList shown;
         g.forms.onScores = [&](const ScoreWindowHandlers& window) { shown << shownTable(window.load()); };
         g.game.Load();
@@ -248,40 +147,53 @@ private slots:
         QCOMPARE(fileBytes(file), TwoResults);
 
         lock.release();
-        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(file), NewResultFile, 2000);
-        QTest::qWait(200);
+        g.files.retry();
+        QVERIFY(!g.files.waiting());
+        QCOMPARE(fileBytes(file), NewResultFile);
+        g.files.retry();
         QCOMPARE(fileBytes(file), NewResultFile);
     }
 
     // A game that ends while its save waits for the lock: it ends once the
-    // lock is free, and the file holds its table.
+    // lock is free, and the file holds its table. The game tells the test
+    // that its save waits, and cannot end before the test frees the lock.
     void gameEndsAfterItsWaitingSave()
     {
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
         FolderLock lock(folder.path());
+        int told[2];
+        QVERIFY(::pipe(told) == 0);
         std::fflush(stdout);
         const pid_t game = fork();
         QVERIFY(game >= 0);
         if (game == 0) {
-            alarm(20);
+            alarm(60);
             // The lock stays the parent's alone.
             lock.release();
+            ::close(told[0]);
             {
-                RealGame g;
+                PatientGame g;
                 g.game.Load();
                 g.lose("Nina");
+                const char waits = g.files.waiting() ? 'w' : 's';
+                if (::write(told[1], &waits, 1) != 1)
+                    _exit(2);
             }
             _exit(0);
         }
-        QTest::qWait(700);
+        ::close(told[1]);
+        char waits = 0;
+        QCOMPARE(::read(told[0], &waits, 1), ssize_t(1));
+        ::close(told[0]);
         int status = 0;
         const pid_t ended = waitpid(game, &status, WNOHANG);
         QCOMPARE(fileBytes(file), TwoResults);
         lock.release();
         if (ended == 0)
             QCOMPARE(waitpid(game, &status, 0), game);
+        QCOMPARE(waits, 'w');
         QVERIFY2(ended == 0, "the game ended before its save was made");
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QCOMPARE(fileBytes(file), OldAndNewFile);
@@ -289,25 +201,31 @@ private slots:
     }
 
     // The save in place, killed as it enters each of its system calls (or
-    // never, where it makes no such call): the file holds the old bytes or
-    // the whole new ones, never a mix. An erased table is shorter than the
-    // old one and is followed by blanks up to the old length, past its
-    // fifth line, where the reader does not look.
+    // never, where it makes no such call): the file holds the old table or
+    // the whole new one, never a mix. A longer table first writes its new
+    // room past the old table's end and flushes it, then writes over the
+    // old table: killed in between, the file reads as the old table. An
+    // erased table is shorter than the old one and is followed by blanks up
+    // to the old length, past its fifth line, where the reader does not look.
     void inPlaceSaveKilledAnywhere_data()
     {
         QTest::addColumn<Action>("action");
         QTest::addColumn<QList<long>>("calls");
         QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<QString>("tableAfter");
         const QByteArray erased = EmptyFile + QByteArray(TwoResults.size() - EmptyFile.size(), ' ');
-        const std::pair<const char*, Action> actions[] = {{"lost game", Action::LostGame}, {"erase", Action::Erase}};
-        for (const auto& [name, action] : actions) {
-            const QByteArray whole = action == Action::LostGame ? OldAndNewFile : erased;
-            QTest::addRow("%s, killed as it writes", name)
-                << action << QList<long>{SYS_write, SYS_pwrite64} << TwoResults;
-            QTest::addRow("%s, killed as it would cut the file", name) << action << QList<long>{SYS_ftruncate} << whole;
-            QTest::addRow("%s, killed while flushing", name)
-                << action << QList<long>{SYS_fsync, SYS_fdatasync} << whole;
-        }
+        const QString erasedTable = QStringLiteral("0/0, 0/0, 0/0, 0/0, 0/0");
+        const QList<long> writes{SYS_write, SYS_pwrite64};
+        const QList<long> cut{SYS_ftruncate};
+        const QList<long> flushes{SYS_fsync, SYS_fdatasync};
+        QTest::newRow("lost game, killed as it writes") << Action::LostGame << writes << TwoResults << OldTable;
+        QTest::newRow("lost game, killed as it would cut the file")
+            << Action::LostGame << cut << OldAndNewFile << OldAndNewResult;
+        QTest::newRow("lost game, killed while flushing its new room")
+            << Action::LostGame << flushes << TwoResults + OldAndNewFile.mid(TwoResults.size()) << OldTable;
+        QTest::newRow("erase, killed as it writes") << Action::Erase << writes << TwoResults << OldTable;
+        QTest::newRow("erase, killed as it would cut the file") << Action::Erase << cut << erased << erasedTable;
+        QTest::newRow("erase, killed while flushing") << Action::Erase << flushes << erased << erasedTable;
     }
 
     void inPlaceSaveKilledAnywhere()
@@ -315,6 +233,7 @@ private slots:
         QFETCH(Action, action);
         QFETCH(QList<long>, calls);
         QFETCH(QByteArray, fileAfter);
+        QFETCH(QString, tableAfter);
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
@@ -344,10 +263,7 @@ private slots:
             QCOMPARE(fileBytes(file), fileAfter);
             RealGame next;
             next.game.Load();
-            QCOMPARE(scoreTable(next.s),
-                fileAfter == TwoResults          ? OldTable
-                    : action == Action::LostGame ? OldAndNewResult
-                                                 : QStringLiteral("0/0, 0/0, 0/0, 0/0, 0/0"));
+            QCOMPARE(scoreTable(next.s), tableAfter);
             QFile::setPermissions(
                 folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });

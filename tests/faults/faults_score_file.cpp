@@ -412,7 +412,7 @@ private slots:
                     // files go.
                     QtTextFiles files;
                     for (int save = 0; save < 200; ++save) {
-                        if (!files.Write("Scores.dat", tables[i].toStdString()))
+                        if (!files.Write("Scores.dat", tables[i].toStdString(), nullptr))
                             _exit(1);
                     }
                 }

@@ -171,7 +171,7 @@ private slots:
         InFolder folder;
         put(QStringLiteral("Scores.dat"), OldFile + OldFile);
         QtTextFiles files;
-        QVERIFY(files.Write("Scores.dat", "\"A\",1,2\r\n"));
+        QVERIFY(files.Write("Scores.dat", "\"A\",1,2\r\n", nullptr));
         QCOMPARE(contentOf(QStringLiteral("Scores.dat")), QByteArray("\"A\",1,2\r\n"));
         QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
     }
@@ -186,7 +186,7 @@ private slots:
         bool written = true;
         {
             FileSizeLimit limit(16);
-            written = files.Write("Scores.dat", std::string(OldFile.size() * 2, 'n'));
+            written = files.Write("Scores.dat", std::string(OldFile.size() * 2, 'n'), nullptr);
         }
         QVERIFY(!written);
         QCOMPARE(contentOf(QStringLiteral("Scores.dat")), OldFile);
@@ -204,7 +204,7 @@ private slots:
         const bool folderWritable = QFile(QStringLiteral("probe")).open(QIODevice::WriteOnly);
         QFile::remove(QStringLiteral("probe"));
         QtTextFiles files;
-        const bool written = files.Write("Scores.dat", "\"New\",1,1\r\n");
+        const bool written = files.Write("Scores.dat", "\"New\",1,1\r\n", nullptr);
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (folderWritable)
             QSKIP("this user may write into a read-only folder");
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(::mkdir(name, 0700) == 0);
         QVERIFY(::chdir(name) == 0);
         QtTextFiles files;
-        const bool written = files.Write("Scores.dat", "\"A\",1,2\r\n");
+        const bool written = files.Write("Scores.dat", "\"A\",1,2\r\n", nullptr);
         const auto lines = files.ReadLines("Scores.dat", 5, 100, 1 << 20);
         QVERIFY(::chdir("..") == 0);
         QVERIFY(written);

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(entry.name.find_first_of("\r\n") == std::string::npos, "a name read holds a line break");
 
     MemoryFiles saved;
-    require(WriteScoreTable(s, saved), "the table could not be written");
+    require(WriteScoreTable(s, saved, nullptr), "the table could not be written");
     std::string why;
     const auto written = parseScoreFile(saved.files["Scores.dat"], why);
     require(written.has_value(), "the table was written as something other than five records");

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Skitterfall developers
 // SPDX-License-Identifier: MIT
 
-#include "runtime/qt/file_save.h"
+#include "runtime/posix/file_save.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,11 +18,6 @@
 #include <utility>
 
 namespace {
-
-// The longest file a save writes over in place. The save holds the file's
-// length in memory, and the game's longest table is under half a MiB: a
-// longer file is no table of the game's, and keeps what it holds.
-constexpr off_t LongestInPlaceFile = 4 << 20;
 
 // A file descriptor, closed when it goes.
 class Descriptor {
@@ -98,10 +97,12 @@ std::optional<Place> savedPlace(const std::string& file)
 }
 
 // The folder's lock, held for a save: two games saving at once take turns,
-// so neither can replace the table with the other's half-written file. It
-// goes with the folder's descriptor. Busy while another game holds it (its
-// save may take seconds on a slow disk), for no longer than the given wait.
-enum class Lock { Taken, Busy, Failed };
+// so that each writes what it makes of the table the other saved. It goes
+// with the folder's descriptor. Busy while another game holds it (its save
+// may take seconds on a slow disk), for no longer than the given wait.
+// Unavailable where the file system gives none: NFS wants a file open for
+// writing (EBADF), others have no locks at all (ENOLCK, EOPNOTSUPP, EINVAL).
+enum class Lock { Taken, Busy, Unavailable };
 
 Lock lockFolder(int folder, std::chrono::milliseconds wait)
 {
@@ -112,7 +113,7 @@ Lock lockFolder(int folder, std::chrono::milliseconds wait)
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK)
-            return Lock::Failed;
+            return Lock::Unavailable;
         if (std::chrono::steady_clock::now() >= deadline)
             return Lock::Busy;
         ::usleep(5000);
@@ -131,21 +132,98 @@ Target targetAt(const Place& place, struct stat& info)
     return S_ISREG(info.st_mode) ? Target::Regular : Target::Other;
 }
 
-// The work file an interrupted save left goes, so that one work file at
-// most is ever there. Anything else by that name is not the game's and stays.
-bool clearWorkFile(const Place& place, const std::string& work)
+// The first bytes of the regular file at the place, as the save finds it;
+// nullopt where there is none the player can read. Never through a link,
+// never waiting for a writer.
+std::optional<std::string> contentAt(const Place& place)
 {
+    const Descriptor fd(
+        ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info{};
-    if (::fstatat(place.folder.get(), work.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode) && ::unlinkat(place.folder.get(), work.c_str(), 0) == 0;
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(std::min<std::int64_t>(info.st_size, LongestSavedFile)), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
-bool writeAll(int fd, const std::string& content)
+// The work files' names: the file's name, ".new-" and six letters or
+// digits drawn anew for each save, so that no one else's file can stand in
+// the way of a save, nor a link be put where it will write. (".new" alone
+// is the name older versions of the game used.)
+constexpr std::string_view WorkSuffix = ".new";
+constexpr int WorkLetters = 6;
+
+bool isWorkFileOf(std::string_view entry, std::string_view name)
+{
+    if (!entry.starts_with(name))
+        return false;
+    entry.remove_prefix(name.size());
+    if (!entry.starts_with(WorkSuffix))
+        return false;
+    entry.remove_prefix(WorkSuffix.size());
+    return entry.empty() || (entry.size() == 1 + WorkLetters && entry.front() == '-');
+}
+
+// The work files that saves of the player's killed half-way left: every
+// save of the player's holds the lock while its work file is there, so
+// under the lock any other is a leftover. Someone else's stay.
+void clearOwnWorkFiles(const Place& place)
+{
+    const int fd = ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!folder) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info{};
+        if (isWorkFileOf(entry->d_name, place.name)
+            && ::fstatat(place.folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid())
+            ::unlinkat(place.folder.get(), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+// A new work file beside the file, made for this save alone, and its name;
+// -1 with errno when none can be made.
+int makeWorkFile(const Place& place, std::string& work)
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
+    for (int tries = 0; tries < 100; ++tries) {
+        work = place.name + std::string(WorkSuffix) + '-';
+        for (int i = 0; i < WorkLetters; ++i)
+            work += Letters[letter(device)];
+        // A fresh file of the game's own, never one a link leads to.
+        const int fd
+            = ::openat(place.folder.get(), work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The bytes written from the offset on, through every short write.
+bool writeAllAt(int fd, std::string_view bytes, off_t at)
 {
     std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)
@@ -175,17 +253,13 @@ enum class Replaced { Yes, Refused, Failed };
 // sticky folder, another user's file); Failed when the writing failed.
 Replaced replace(const Place& place, Target target, const struct stat& old, const std::string& content)
 {
-    const std::string work = place.name + ".new";
-    if (!clearWorkFile(place, work))
-        return Replaced::Refused;
-    // A fresh file of the game's own, never one a link leads to.
-    const int fd
-        = ::openat(place.folder.get(), work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::string work;
+    const int fd = makeWorkFile(place, work);
     if (fd < 0)
         return errno == EACCES || errno == EPERM ? Replaced::Refused : Replaced::Failed;
     // The owner before the mode: a change of owner clears set-id bits.
     const bool written = keepOwner(fd, place.folder.get(), target, old)
-        && (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, content)
+        && (target == Target::Absent || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAllAt(fd, content, 0)
         && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     struct stat now{};
@@ -209,40 +283,48 @@ bool withinSizeLimit(std::size_t size)
 }
 
 // A file that may be written where it cannot be replaced: it is written in
-// place, in one write from its start that leaves it no shorter than it was.
-// A table shorter than the file is followed by blanks up to the file's old
-// length, past its last line, where no reader of the table looks: cutting
-// the file to the table's length would be a second step, and a save killed
-// between the two would leave the old file's last lines behind the table.
-// So wherever the save stops, the file holds the old bytes or the new ones,
-// and it never needs more room on the disk than the longer of the two.
+// place, and left no shorter than it was. A table shorter than the file is
+// followed by blanks up to the file's old length, past its last line, where
+// no reader of the table looks: cutting the file to the table's length would
+// be a second step, and a save killed between the two would leave the old
+// file's last lines behind the table. A longer table first takes its new
+// room, past the old table's end: where the disk is full (or a quota or the
+// file-size limit is met) that write comes short, the file is cut back to
+// its old length, and the old table stays whole. Only then is the old table
+// written over, which takes no new room. So wherever the save stops, the
+// file holds the old table or the new one.
 bool writeInPlace(const Place& place, const std::string& content)
 {
-    const int fd
-        = ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    const Descriptor fd(
+        ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info{};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > LongestSavedFile)
+        return false;
     std::string bytes = content;
-    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= LongestInPlaceFile;
-    if (written && static_cast<std::size_t>(info.st_size) > bytes.size())
-        bytes.resize(static_cast<std::size_t>(info.st_size), ' ');
-    written = written && withinSizeLimit(bytes.size()) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
+    const auto old = static_cast<std::size_t>(info.st_size);
+    if (old > bytes.size())
+        bytes.resize(old, ' ');
+    if (!withinSizeLimit(bytes.size()))
+        return false;
+    const std::string_view all(bytes);
+    if (bytes.size() > old && (!writeAllAt(fd.get(), all.substr(old), info.st_size) || ::fsync(fd.get()) != 0)) {
+        // Nothing more can be done where even that fails.
+        [[maybe_unused]] const bool cut = ::ftruncate(fd.get(), info.st_size) == 0;
+        return false;
+    }
+    return writeAllAt(fd.get(), all.substr(0, std::min(old, bytes.size())), 0) && ::fsync(fd.get()) == 0;
 }
 
 } // namespace
 
-SaveOutcome saveFile(const std::string& file, const std::string& content, std::chrono::milliseconds lockWait)
+SaveOutcome saveFile(const std::string& file, const ContentFor& contentFor, LockWait lock)
 {
     const std::optional<Place> place = savedPlace(file);
     if (!place)
         return SaveOutcome::Failed;
-    switch (lockFolder(place->folder.get(), lockWait)) {
-    case Lock::Taken: break;
-    case Lock::Busy: return SaveOutcome::Busy;
-    case Lock::Failed: return SaveOutcome::Failed;
-    }
+    const Lock locked = lockFolder(place->folder.get(), lock.most);
+    if (locked == Lock::Busy && !lock.thenWithout)
+        return SaveOutcome::Busy;
     struct stat old{};
     const Target target = targetAt(*place, old);
     if (target == Target::Other)
@@ -254,8 +336,16 @@ SaveOutcome saveFile(const std::string& file, const std::string& content, std::c
     // theirs), is replaced where the folder lets the player do that.
     if (target == Target::Regular && !writable && (old.st_uid == ::geteuid() || (old.st_mode & S_IWUSR) == 0))
         return SaveOutcome::Failed;
+    const std::string content = contentFor(target == Target::Regular ? contentAt(*place) : std::nullopt);
+    if (locked == Lock::Taken)
+        clearOwnWorkFiles(*place);
     switch (replace(*place, target, old, content)) {
-    case Replaced::Yes: return SaveOutcome::Saved;
+    case Replaced::Yes:
+        // The new name is kept once the folder is on the disk; the next
+        // game need not wait for that.
+        static_cast<void>(::flock(place->folder.get(), LOCK_UN));
+        static_cast<void>(::fsync(place->folder.get()));
+        return SaveOutcome::Saved;
     case Replaced::Refused: return writable && writeInPlace(*place, content) ? SaveOutcome::Saved : SaveOutcome::Failed;
     case Replaced::Failed: return SaveOutcome::Failed;
     }

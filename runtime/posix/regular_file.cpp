@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Skitterfall developers
 // SPDX-License-Identifier: MIT
 
-#include "runtime/qt/regular_file.h"
+#include "runtime/posix/regular_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
