@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "game/high_score_update.h"
+#include "game/score_file.h"
 #include "support/score_table.h"
 #include "support/scripted_game.h"
 
@@ -167,6 +168,72 @@ private slots:
         QCOMPARE(intPos, 5);
         QCOMPARE(intTotal, 5);
         QCOMPARE(intCount, 8);
+    }
+
+    // Where another game saved the file since this one read it, the save
+    // enters this game's one result into the table the file holds then, by
+    // the same tests, with the name it got here, and sorts it by the same
+    // loops; a record that cannot be read keeps the entry this game had
+    // before the loss, and no file at all leaves this game's old table.
+    void savedOverAnotherGamesTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("fileNow");
+        QTest::addColumn<QString>("written");
+        const QString empty = "0/0, 0/0, 0/0, 0/0, 0/0";
+        const QString none = "\"\",0,0";
+        QTest::newRow("the result enters the other table")
+            << empty << 1 << 55 << QStringList{"Ann"} << QStringList{"\"Bob\",3,40", "\"Cy\",2,10", none, none, none}
+            << "Bob 3/40, Cy 2/10, Ann 1/55, 0/0, 0/0";
+        QTest::newRow("five better results push it out")
+            << empty << 1 << 55 << QStringList{"Ann"}
+            << QStringList{"\"A\",5,1", "\"B\",5,2", "\"C\",5,3", "\"D\",5,4", "\"E\",5,5"}
+            << "A 5/1, B 5/2, C 5/3, D 5/4, E 5/5";
+        QTest::newRow("a closed name dialog's old name goes with it")
+            << "A 5/10, B 4/10, C 3/10, D 2/10, Eve 1/10" << 4 << 5 << QStringList{"<closed>"}
+            << QStringList{"\"X\",6,1", "\"Y\",1,1", none, none, none} << "X 6/1, Eve 4/5, Y 1/1, 0/0, 0/0";
+        QTest::newRow("no result entered here, none there")
+            << "A 9/1, B 9/1, C 9/1, D 9/1, E 9/1" << 1 << 5 << QStringList{}
+            << QStringList{"\"Z\",2,2", none, none, none, none} << "Z 2/2, 0/0, 0/0, 0/0, 0/0";
+        QTest::newRow("a damaged record keeps this game's entry")
+            << "A 5/10, B 4/10, C 3/10, D 2/10, E 1/10" << 3 << 5 << QStringList{"N"}
+            << QStringList{"\"P\",7,7", "garbage", none, none, none} << "P 7/7, B 4/10, N 3/5, 0/0, 0/0";
+        QTest::newRow("the file gone") << "A 5/10, B 4/10, C 3/10, D 2/10, E 1/10" << 3 << 5 << QStringList{"N"}
+                                       << QStringList{"<gone>"} << "A 5/10, B 4/10, N 3/5, C 3/10, D 2/10";
+    }
+    void savedOverAnotherGamesTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, level);
+        QFETCH(int, time);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, fileNow);
+        QFETCH(QString, written);
+        ScriptedGame g;
+        lostAt(g, table, level, time);
+        for (const QString& name : names)
+            g.forms.names.push_back(name == "<closed>" ? std::nullopt : std::optional(name.toStdString()));
+        update(g);
+        QVERIFY(g.forms.names.empty());
+        QVERIFY2(g.files.lastRebase, "the save gave nothing to make of another game's table");
+
+        TextFiles::Lines now;
+        if (fileNow != QStringList{"<gone>"}) {
+            now.emplace();
+            for (const QString& line : fileNow)
+                now->push_back(line.toStdString());
+        }
+        const std::string text = g.files.lastRebase(now);
+        ScriptedGame reader;
+        reader.s.strFile = "Scores.dat";
+        reader.files.files["Scores.dat"] = text;
+        ReadScoreTable(reader.s, reader.files);
+        QCOMPARE(scoreTable(reader.s), written);
+        // Nothing of this game's own changes.
+        QCOMPARE(g.files.lastRebase(now), text);
     }
 
     // A file that cannot be written keeps what it held; the table in memory

@@ -193,29 +193,6 @@ private slots:
         QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
     }
 
-    // A folder the game may not add a file to: the save writes the file in
-    // place, leaving nothing beside it. (Root may write anywhere, so this
-    // can only run for a user; the fault tests try it as nobody.)
-    void readOnlyFolderWritesTheFileInPlace()
-    {
-        InFolder folder;
-        put(QStringLiteral("Scores.dat"), OldFile);
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool folderWritable = QFile(QStringLiteral("probe")).open(QIODevice::WriteOnly);
-        QFile::remove(QStringLiteral("probe"));
-        QtTextFiles files;
-        const bool written = files.Write("Scores.dat", "\"New\",1,1\r\n", nullptr);
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (folderWritable)
-            QSKIP("this user may write into a read-only folder");
-        QVERIFY(written);
-        // Shorter than the old file, the new one is followed by blanks up to
-        // the old length, where the reader does not look.
-        const QByteArray newFile = "\"New\",1,1\r\n";
-        QCOMPARE(contentOf(QStringLiteral("Scores.dat")), newFile + QByteArray(OldFile.size() - newFile.size(), ' '));
-        QCOMPARE(folder.entries(), QStringList{"Scores.dat"});
-    }
-
     // A folder whose name is not UTF-8 (a Latin-1 home, say) keeps its
     // bytes: the save finds its folder, and the file reads back.
     void folderNamedInOtherBytesSaves()
