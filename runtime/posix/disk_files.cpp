@@ -31,9 +31,11 @@ void tell(const std::string& line)
 DiskFiles::DiskFiles(std::chrono::milliseconds patience)
     : saves_(saveFile, std::chrono::steady_clock::now, tell, patience)
 {
+    // The list first: made before finishAll is set to run at exit, it is
+    // gone only after that has run.
+    everyOne().insert(this);
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit(finishAll); });
-    everyOne().insert(this);
 }
 
 DiskFiles::~DiskFiles() { everyOne().erase(this); }

@@ -16,6 +16,17 @@
 #   busy_folder.sh file_size_limit
 #       under ulimit -f 0 an Erase cannot be saved: the game runs on, the old
 #       table stays whole and nothing is left beside it.
+#   busy_folder.sh two_games
+#       two games open in one play folder, lost in turn: both results are in
+#       the file, though the second game read the table before the first
+#       saved.
+#   busy_folder.sh ended_while_waiting HOW
+#       a game lost while another program holds the folder's lock for a
+#       minute, then ended as HOW says: term, hup or int (the signal, as a
+#       logout, a closed terminal or Ctrl+C sends it), quit (Ctrl+Q) or
+#       display_lost (the X server gone). It says why it waits, ends within
+#       seconds, as it was ended, and its result is in the file, saved
+#       without the lock.
 # SLOW_DISK names the slow_disk library.
 source "$(dirname "$0")/../e2e/session.sh"
 
@@ -35,10 +46,44 @@ table_alone() {
 
 lock_taken() { ! flock -n "$folder" true; }
 
-# Holds the folder's lock for the given seconds, as another program's save.
+# Holds the folder's lock for the given seconds, as another program's save,
+# or until the session ends.
 hold_lock() {
-    flock "$folder" sleep "$1" &
+    # The lock goes with the one process that holds it, so ending it frees it.
+    (
+        exec 9<"$folder"
+        flock 9
+        exec sleep "$1"
+    ) &
+    at_session_end kill $!
     wait_until 5 "the folder's lock" lock_taken
+}
+
+# Each game's windows are told apart by its process.
+#   wait_window_of PID TITLE
+wait_window_of() {
+    local pid=$1 title=$2
+    window_of() { [ -n "$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null)" ]; }
+    wait_until 20 "window \"$title\" of game $pid" window_of
+    window=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" | head -n1)
+}
+
+# A game lost at the level typed into the level select, a bug reaching the
+# man within seconds there, with the name typed; the score window is left
+# open, in $window.
+#   lose_at GAME_PID GAME_WINDOW LEVEL NAME
+lose_at() {
+    local pid=$1 level=$3 name=$4
+    press_keys "$2" ctrl+c
+    wait_window_of "$pid" "Cheat"
+    type_text "$window" "$level"
+    press_keys "$window" Return
+    wait_window_of "$pid" "YOU LOSE!!!"
+    press_keys "$window" Return
+    wait_window_of "$pid" "You got a high score! Type in your name..."
+    type_text "$window" "$name"
+    press_keys "$window" Return
+    wait_window_of "$pid" "High Scores"
 }
 
 # The score window's Erase, which saves the table, and OK, with the game
@@ -107,14 +152,6 @@ slow_disk)
     flush_ms=$3
     saves=$session/saves
     : >"$saves"
-    # Each game's windows are told apart by its process.
-    #   wait_window_of PID TITLE
-    wait_window_of() {
-        local pid=$1 title=$2
-        window_of() { [ -n "$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null)" ]; }
-        wait_until 20 "window \"$title\" of game $pid" window_of
-        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" | head -n1)
-    }
     pids=()
     scores=()
     # The session ends the last game it waited for; a failure ends the rest.
@@ -186,6 +223,83 @@ file_size_limit)
     expect_exit 0
     holds "$folder/Scores.dat" "$two_results"
     table_alone
+    ;;
+two_games)
+    pids=()
+    trap 'status=$?; [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; (exit $status); end_session' EXIT
+    step start
+    games=()
+    for name in first second; do
+        (cd "$folder" && exec "$SKITTERFALL") >>"$game_log" 2>&1 &
+        pids+=($!)
+        wait_window_of $! "Welcome!"
+        press_keys "$window" Return
+        wait_window_of "${pids[-1]}" Skitterfall
+        press_keys "$window" alt+p
+        games+=("$window")
+    done
+
+    step first_loss
+    press_keys "${games[0]}" alt+p
+    lose_at "${pids[0]}" "${games[0]}" 9 Alice
+    press_keys "$window" Return
+    wait_window_of "${pids[0]}" Skitterfall
+    press_keys "$window" alt+p
+    grep -q '^"Alice",9,' "$folder/Scores.dat" || fail "Scores.dat: $(od -c "$folder/Scores.dat" | head -n6)"
+
+    step second_loss
+    press_keys "${games[1]}" alt+p
+    lose_at "${pids[1]}" "${games[1]}" 8 Bruno
+    press_keys "$window" Return
+    wait_window_of "${pids[1]}" Skitterfall
+    alice=$(sed -n 2p "$folder/Scores.dat")
+    bruno=$(sed -n 3p "$folder/Scores.dat")
+    [[ $alice =~ ^\"Alice\",9,[0-9]+$'\r'$ && $bruno =~ ^\"Bruno\",8,[0-9]+$'\r'$ ]] ||
+        fail "Scores.dat: $(od -c "$folder/Scores.dat" | head -n8)"
+    holds "$folder/Scores.dat" $'"Ann",12,85\r\n'"$alice"$'\n'"$bruno"$'\n"Bob",3,40\r\n"",0,0\r\n'
+    table_alone
+    for pid in "${pids[@]}"; do
+        kill "$pid"
+    done
+    ;;
+ended_while_waiting)
+    how=$2
+    start_game "$folder"
+    enter_game
+    hold_lock 60
+
+    step loss
+    lose_at "$game_pid" "$game" 9 Alice
+    press_keys "$window" Return
+    wait_window_of "$game_pid" Skitterfall
+    press_keys "$window" alt+p
+    holds "$folder/Scores.dat" "$two_results"
+
+    step "end_by_$how"
+    ended_at=$(now_ms)
+    expected=0
+    case $how in
+    term) kill -TERM "$game_pid" && expected=$((128 + 15)) ;;
+    hup) kill -HUP "$game_pid" && expected=$((128 + 1)) ;;
+    int) kill -INT "$game_pid" && expected=$((128 + 2)) ;;
+    quit) press_keys "$game" ctrl+q ;;
+    display_lost)
+        kill "$x_pid"
+        x_pid=
+        unset DISPLAY
+        expected=1
+        ;;
+    *) fail "no such end: $how" ;;
+    esac
+    # Five seconds of waiting for the lock, with room for a busy machine.
+    expect_exit "$expected" 20
+    took=$(($(now_ms) - ended_at))
+    grep -q "skitterfall: saving Scores.dat: waiting up to 5 seconds for the play folder's lock" "$game_log" ||
+        fail "the game did not say why it waited"
+    lock_taken || fail "the lock was free before the game ended"
+    grep -q '^"Alice",9,' "$folder/Scores.dat" || fail "Scores.dat: $(od -c "$folder/Scores.dat" | head -n6)"
+    table_alone
+    echo "ended in $took ms"
     ;;
 *) fail "no such case: $what" ;;
 esac
