@@ -12,6 +12,7 @@
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 #include "runtime/qt/translations.h"
+#include "shell/accessibility_bus.h"
 #include "shell/accessible_windows.h"
 #include "shell/character_set.h"
 #include "shell/command_line.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     chooseUtf8CharacterSet();
     chooseWindowPlatform();
     withoutBusOfItsOwn();
+    withoutHungAccessibilityBus(std::cerr);
     if (const auto status = refuseWithoutWindowSystem(std::cerr))
         return *status;
 

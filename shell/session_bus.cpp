@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,19 @@ std::string addressValue(const std::string& path)
     return value;
 }
 
+// Only the player's own: a folder another user owns (a runtime folder left
+// over from an earlier login, say) may hold a bus that answers as that user,
+// or never answers. The checks libdbus makes of the bus it finds itself.
+bool ownedByThePlayer(const std::string& path, mode_t type)
+{
+    struct stat info{};
+    return ::lstat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type && info.st_uid == ::geteuid();
+}
+
+// A place where no bus can be, so that D-Bus's library connects to none and
+// starts none.
+constexpr const char* NoBus = "unix:path=/dev/null";
+
 } // namespace
 
 void withoutBusOfItsOwn()
@@ -36,5 +50,10 @@ void withoutBusOfItsOwn()
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string folder
         = runtime && *runtime == '/' ? std::string(runtime) : "/run/user/" + std::to_string(::geteuid());
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + addressValue(folder + "/bus")).c_str(), 1);
+    const std::string bus = folder + "/bus";
+    setenv("DBUS_SESSION_BUS_ADDRESS",
+        ownedByThePlayer(folder, S_IFDIR) && ownedByThePlayer(bus, S_IFSOCK)
+            ? ("unix:path=" + addressValue(bus)).c_str()
+            : NoBus,
+        1);
 }

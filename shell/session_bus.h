@@ -10,6 +10,8 @@
 // dbus-daemon that goes on running after the game has ended. So where none
 // is named, the game names the place a session keeps its bus,
 // $XDG_RUNTIME_DIR/bus (/run/user/<uid>/bus without that folder): the bus
-// there is used, as the library itself would use it, and where there is
-// none Qt goes on without one. A bus the session names stays as it is.
+// there is used, as the library itself would use it, when it is a socket of
+// the player's in a folder of the player's; where there is none, or it is
+// someone else's, the game names a place where no bus can be, and Qt goes on
+// without one. A bus the session names stays as it is.
 void withoutBusOfItsOwn();
