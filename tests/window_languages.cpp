@@ -176,7 +176,8 @@ private slots:
     }
 
     // The bar and each menu choose every item by a letter of its own, the
-    // shortcuts are those of English, and the bar stays one line over the
+    // same letter for Pause whichever caption it shows, the shortcuts are
+    // those of English, and the bar stays one line over the
     // client area of the design's size, paused or not.
     void menusKeepTheirKeysAndTheWindowItsSize_data() { addLanguageRows(); }
     void menusKeepTheirKeysAndTheWindowItsSize()
@@ -188,10 +189,19 @@ private slots:
         GameWindow w(pictures);
         const QStringList english{"Ctrl+V", "Ctrl+Q", "F1", "", "Ctrl+C"};
         QCOMPARE(shortcuts(w.window), english);
+        QMenuBar* bar = w.window.menuBar();
+        const QString running = accessKeys(bar);
         for (bool paused : {false, true}) {
-            if (paused)
+            if (paused) {
+                // The tick runs, so the command pauses the game.
+                w.s.timGame.Enabled = true;
                 w.window.run([&] { w.game.mnuPause_Click(); });
-            QMenuBar* bar = w.window.menuBar();
+            }
+            // Pause and its resume caption are one command: one letter.
+            const char* const caption = paused ? "Un&Pause" : "&Pause";
+            QVERIFY(bar->actions().size() > 1);
+            QCOMPARE(bar->actions().at(1)->text(), QCoreApplication::translate("Game", caption));
+            QCOMPARE(accessKeys(bar), running);
             QVERIFY2(unique(accessKeys(bar)), qPrintable(accessKeys(bar)));
             for (const QAction* item : bar->actions())
                 if (item->menu())

@@ -158,7 +158,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Weiter</translation>
+        <translation>Weiters&amp;pielen</translation>
     </message>
     <message>
         <location line="+2"/>

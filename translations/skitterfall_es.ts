@@ -158,7 +158,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Reanudar</translation>
+        <translation>Quitar &amp;pausa</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -158,7 +158,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Reprendre</translation>
+        <translation>Re&amp;prendre</translation>
     </message>
     <message>
         <location line="+2"/>

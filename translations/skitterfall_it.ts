@@ -158,7 +158,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Riprendi</translation>
+        <translation>Ri&amp;prendi</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -158,7 +158,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Verder</translation>
+        <translation>Verder s&amp;pelen</translation>
     </message>
     <message>
         <location line="+2"/>

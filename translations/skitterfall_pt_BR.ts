@@ -158,7 +158,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Continuar</translation>
+        <translation>Sair da &amp;pausa</translation>
     </message>
     <message>
         <location line="+2"/>
