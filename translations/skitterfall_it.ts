@@ -195,7 +195,7 @@ even a cloud above, you lose.<byte value="xd"/>
 - The cheat feature lets you go to any<byte value="xd"/>
 level you want instantly. Anything<byte value="xd"/>
 over level 30 though gets insane.</source>
-        <translation>- Un gioco semplice. Clicca sulla bomba,<byte value="xd"/>
+        <translation>- Un gioco semplice. Fai clic sulla bomba,<byte value="xd"/>
 tieni premuto il pulsante e trascinala sopra<byte value="xd"/>
 tutti gli insetti e le nuvole che compaiono.<byte value="xd"/>
 Se qualcosa arriva vicino al tuo omino,<byte value="xd"/>

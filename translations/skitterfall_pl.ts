@@ -29,7 +29,7 @@
     <message>
         <location line="+2"/>
         <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
-        <translation>Przeciągnij bombę nad wrogami, aby ich wysadzić: naciśnij ją i przeciągnij wskaźnikiem lub palcem albo naciśnij strzałkę, aby ją podnieść i przesuwać krok po kroku; Spacja, Enter lub Escape ją puszcza.</translation>
+        <translation>Przeciągnij bombę nad wrogami, aby ich wysadzić: naciśnij ją i przeciągnij wskaźnikiem lub palcem albo naciśnij strzałkę, aby ją podnieść i przesuwać krok po kroku; Spacja, Enter lub Esc ją puszcza.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -87,7 +87,7 @@
         <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
-        <translation>#                   Imię                 Poz.      Czas</translation>
+        <translation>#                   Imię                 Etap      Czas</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -130,7 +130,7 @@
     <message>
         <location line="+1"/>
         <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
-        <translation>Kliknij obrazek albo naciśnij Enter, Spację lub Escape, aby zacząć grę.</translation>
+        <translation>Kliknij obrazek albo naciśnij Enter, Spację lub Esc, aby zacząć grę.</translation>
     </message>
     <message>
         <location filename="../shell/accessible_windows.cpp" line="+108"/>
