@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Ein kleines Arcade-Spiel: Zieh die Bombe über die Käfer, bevor sie dein Männchen erreichen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Ohne Option startet das Spiel; siehe skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>Name und Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument »%1«</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>

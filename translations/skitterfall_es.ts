@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Un pequeño juego arcade: arrastra la bomba sobre los bichos antes de que lleguen a tu personaje.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Sin opciones empieza la partida; véase skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>muestra esta ayuda y sale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>muestra el nombre y la versión y sale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Een klein arcadespel: sleep de bom over de beestjes voordat ze je mannetje bereiken.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Zonder optie begint het spel; zie skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>de naam en versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>

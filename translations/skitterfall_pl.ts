@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Mała gra zręcznościowa: przeciągnij bombę nad robakami, zanim dotrą do twojego ludzika.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Bez opcji zaczyna się gra; zob. skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>wyświetla nazwę i wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>
