@@ -9,13 +9,16 @@
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and playing the game need.
+# What building and playing the game need, Qt's own translations among them:
+# the package only recommends those, but under scripts/play too Qt's texts (a
+# text box's menu) come in the player's language.
 play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools gettext
     libwayland-dev
     fonts-liberation2
+    qt6-translations-l10n
 )
 
 # What the tests, the benchmarks, the fuzzers and the packaging checks need

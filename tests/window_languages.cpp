@@ -3,8 +3,14 @@
 
 #include <QtTest>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTranslator>
 
 #include "game/shown_texts.h"
 #include "runtime/conversions.h"
@@ -61,28 +67,105 @@ QStringList shortcuts(const FrmGame& window)
     return keys;
 }
 
+// Variables of the environment set for as long as this lives, and then as
+// they were.
+class Environment {
+public:
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment()
+    {
+        for (const auto& [name, value] : saved_)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+    // An empty value unsets the variable.
+    void set(const char* name, const QString& value)
+    {
+        saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        value.isEmpty() ? qunsetenv(name) : qputenv(name, value.toLocal8Bit());
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
 } // namespace
 
-// The game in every language it has: the desktop's language chosen as Qt
-// programs choose it, the menus' keys working, the window's size kept and
+// The game in every language it has: the player's language chosen from the
+// desktop's settings, the menus' keys working, the window's size kept and
 // every number as it is in English.
 class Languages : public QObject {
     Q_OBJECT
 
 private slots:
-    // Run with the desktop's language settings in the environment and the
-    // language expected (empty for English) in SKITTERFALL_EXPECTED_LANGUAGE.
-    void theDesktopsLanguageIsChosen()
+    // The desktop's settings as the player's languages, most wanted first:
+    // the first that the game speaks wins, English among them, and Qt's own
+    // texts (a text box's menu) come in that language and no other.
+    void thePlayersFirstLanguageIsChosen_data()
     {
-        if (!qEnvironmentVariableIsSet("SKITTERFALL_EXPECTED_LANGUAGE"))
-            QSKIP("run with the desktop's settings only");
-        const QString expected = qEnvironmentVariable("SKITTERFALL_EXPECTED_LANGUAGE");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("all");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected"); // empty for English
+        const auto row = [](const char* name, const char* language, const char* all, const char* messages,
+                             const char* lang, const char* expected) {
+            QTest::newRow(name) << QString::fromLatin1(language) << QString::fromLatin1(all)
+                                << QString::fromLatin1(messages) << QString::fromLatin1(lang)
+                                << QString::fromLatin1(expected);
+        };
+        // clang-format off
+        // name                      LANGUAGE       LC_ALL         LC_MESSAGES    LANG           chosen
+        row("LANGUAGE alone",        "de",          "",            "",            "",            "de");
+        row("LANGUAGE's country",    "pt_BR:pt",    "",            "",            "",            "pt_BR");
+        row("LC_ALL",                "",            "fr_FR.UTF-8", "",            "",            "fr");
+        row("LC_MESSAGES",           "",            "",            "pl_PL.UTF-8", "",            "pl");
+        row("LANG",                  "",            "",            "",            "nl_NL.UTF-8", "nl");
+        row("LANGUAGE before LANG",  "it",          "",            "",            "es_ES.UTF-8", "it");
+        row("C",                     "",            "",            "",            "C",           "");
+        row("English",               "",            "",            "",            "en_US.UTF-8", "");
+        row("a language it lacks",   "",            "",            "",            "ja_JP.UTF-8", "");
+        row("British English first", "en_GB:de",    "",            "",            "",            "");
+        row("English first",         "en:fr",       "",            "",            "",            "");
+        row("Swedish, then German",  "sv:de",       "",            "",            "",            "de");
+        row("none of LANGUAGE",      "sv:ja",       "",            "",            "es_ES.UTF-8", "es");
+        row("another country",       "de_AT:fr",    "",            "",            "",            "de");
+        row("Portugal's Portuguese", "pt_PT:it",    "",            "",            "",            "it");
+        row("blanks in LANGUAGE",    ":sv::nl:",    "",            "",            "",            "nl");
+        row("a modifier",            "",            "",            "",            "de_DE@euro",  "de");
+        row("LC_ALL over the rest",  "",            "it_IT.UTF-8", "pl_PL.UTF-8", "de_DE.UTF-8", "it");
+        row("LC_MESSAGES over LANG", "",            "",            "ja_JP.UTF-8", "de_DE.UTF-8", "");
+        // clang-format on
+    }
+    void thePlayersFirstLanguageIsChosen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, all);
+        QFETCH(QString, messages);
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        Environment desktop;
+        desktop.set("LANGUAGE", language);
+        desktop.set("LC_ALL", all);
+        desktop.set("LC_MESSAGES", messages);
+        desktop.set("LANG", lang);
         const Translations translations;
-        QCOMPARE(translations.loaded(), !expected.isEmpty());
-        QVERIFY2(
-            expected.isEmpty() || translations.language().startsWith(expected), qPrintable(translations.language()));
+        QCOMPARE(translations.language(), expected);
         const QString erase = QCoreApplication::translate("FrmScores", "Erase");
         QCOMPARE(erase == QLatin1String("Erase"), expected.isEmpty());
+        QCOMPARE(translations.text("FrmScores", "Erase"), erase);
+
+        const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+        if (expected.isEmpty()) {
+            QCOMPARE(undo, QStringLiteral("&Undo"));
+            return;
+        }
+        QTranslator qt;
+        QVERIFY2(qt.load(QStringLiteral("qtbase_") + expected, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+            "Qt's translations are not installed (qt6-translations-l10n)");
+        QCOMPARE(undo, qt.translate("QLineEdit", "&Undo"));
+        QVERIFY2(undo != QLatin1String("&Undo"), qPrintable(undo));
     }
 
     // English is the texts as written: no translation is loaded for it.
@@ -93,7 +176,8 @@ private slots:
     }
 
     // The bar and each menu choose every item by a letter of its own, the
-    // shortcuts are those of English, and the bar stays one line over the
+    // same letter for Pause whichever caption it shows, the shortcuts are
+    // those of English, and the bar stays one line over the
     // client area of the design's size, paused or not.
     void menusKeepTheirKeysAndTheWindowItsSize_data() { addLanguageRows(); }
     void menusKeepTheirKeysAndTheWindowItsSize()
@@ -105,10 +189,19 @@ private slots:
         GameWindow w(pictures);
         const QStringList english{"Ctrl+V", "Ctrl+Q", "F1", "", "Ctrl+C"};
         QCOMPARE(shortcuts(w.window), english);
+        QMenuBar* bar = w.window.menuBar();
+        const QString running = accessKeys(bar);
         for (bool paused : {false, true}) {
-            if (paused)
+            if (paused) {
+                // The tick runs, so the command pauses the game.
+                w.s.timGame.Enabled = true;
                 w.window.run([&] { w.game.mnuPause_Click(); });
-            QMenuBar* bar = w.window.menuBar();
+            }
+            // Pause and its resume caption are one command: one letter.
+            const char* const caption = paused ? "Un&Pause" : "&Pause";
+            QVERIFY(bar->actions().size() > 1);
+            QCOMPARE(bar->actions().at(1)->text(), QCoreApplication::translate("Game", caption));
+            QCOMPARE(accessKeys(bar), running);
             QVERIFY2(unique(accessKeys(bar)), qPrintable(accessKeys(bar)));
             for (const QAction* item : bar->actions())
                 if (item->menu())

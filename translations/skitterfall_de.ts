@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Ein kleines Arcade-Spiel: Zieh die Bombe über die Käfer, bevor sie dein Männchen erreichen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Ohne Option startet das Spiel; siehe skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>Name und Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument »%1«</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>
@@ -29,7 +67,7 @@
     <message>
         <location line="+2"/>
         <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
-        <translation>Zieh die Bombe über die Gegner, um sie zu sprengen: Drück auf sie und zieh sie mit dem Zeiger oder einem Finger, oder nimm sie mit einer Pfeiltaste auf und bewege sie Schritt für Schritt; Leertaste, Eingabe oder Escape lässt sie los.</translation>
+        <translation>Zieh die Bombe über die Gegner, um sie zu sprengen: Drück auf sie und zieh sie mit dem Zeiger oder einem Finger, oder nimm sie mit einer Pfeiltaste auf und bewege sie Schritt für Schritt; Leertaste, Eingabetaste oder Esc lässt sie los.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -39,7 +77,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;View Scores</source>
-        <translation>&amp;Highscores</translation>
+        <translation>Bestenliste &amp;anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -68,7 +106,7 @@
     <message>
         <location filename="../shell/frm_name.cpp" line="+19"/>
         <source>You got a high score! Type in your name...</source>
-        <translation>Highscore! Gib deinen Namen ein...</translation>
+        <translation>Du bist in der Bestenliste! Gib deinen Namen ein...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -92,7 +130,7 @@
     <message>
         <location line="+29"/>
         <source>High Scores</source>
-        <translation>Highscores</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -130,7 +168,7 @@
     <message>
         <location line="+1"/>
         <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
-        <translation>Klick auf das Bild oder drück Eingabe, Leertaste oder Escape, um das Spiel zu starten.</translation>
+        <translation>Klick auf das Bild oder drück die Eingabetaste, die Leertaste oder Esc, um das Spiel zu starten.</translation>
     </message>
     <message>
         <location filename="../shell/accessible_windows.cpp" line="+108"/>
@@ -158,7 +196,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Weiter</translation>
+        <translation>Weiters&amp;pielen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -178,7 +216,7 @@
     <message>
         <location line="+1"/>
         <source>An enemy got you! Game over.</source>
-        <translation>Ein Feind hat dich erwischt! Game over.</translation>
+        <translation>Ein Gegner hat dich erwischt! Game over.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -198,11 +236,11 @@ over level 30 though gets insane.</source>
         <translation>- Ein einfaches Spiel. Klick auf die Bombe,<byte value="xd"/>
 halte die Maustaste gedrückt und zieh sie<byte value="xd"/>
 über alle Käfer und Wolken, die auftauchen.<byte value="xd"/>
-Wenn irgendetwas deinen Mann erreicht,<byte value="xd"/>
+Wenn irgendetwas dein Männchen erreicht,<byte value="xd"/>
 sogar eine Wolke über ihm, hast du verloren.<byte value="xd"/>
 - Mit dem Cheat kommst du sofort in jedes<byte value="xd"/>
-Level, das du willst. Ab Level 30 wird es<byte value="xd"/>
-allerdings wahnsinnig.</translation>
+Level, das du willst. Ab Level 30 ist es<byte value="xd"/>
+allerdings der reine Wahnsinn.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -230,7 +268,7 @@ allerdings wahnsinnig.</translation>
     <message>
         <location filename="../packaging/message_box.cpp" line="+24"/>
         <source>Skitterfall cannot start: it has no home folder to keep its play folder in.</source>
-        <translation>Skitterfall kann nicht starten: Es hat keinen Benutzerordner für seinen Spielordner.</translation>
+        <translation>Skitterfall kann nicht starten: Es gibt keinen Benutzerordner für den Spielordner.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -240,12 +278,12 @@ allerdings wahnsinnig.</translation>
     <message>
         <location line="+1"/>
         <source>Skitterfall cannot start: its play folder %1 cannot be made.</source>
-        <translation>Skitterfall kann nicht starten: Sein Spielordner %1 lässt sich nicht anlegen.</translation>
+        <translation>Skitterfall kann nicht starten: Der Spielordner %1 lässt sich nicht anlegen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skitterfall cannot start: its pictures cannot be copied into its play folder %1.</source>
-        <translation>Skitterfall kann nicht starten: Seine Bilder lassen sich nicht in seinen Spielordner %1 kopieren.</translation>
+        <translation>Skitterfall kann nicht starten: Die Bilder lassen sich nicht in den Spielordner %1 kopieren.</translation>
     </message>
 </context>
 <context>
@@ -266,7 +304,7 @@ allerdings wahnsinnig.</translation>
     <message>
         <location line="+1"/>
         <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
-        <translation>Dein Mann steht links. Käfer krabbeln über den Boden heran, Fliegen torkeln durch die Luft, Wolken ziehen oben entlang und werfen noch mehr davon ab, und jedes zehnte Level bringt Bosse. Zieh die Bombe über sie, bevor einer von ihnen deinen Mann erreicht.</translation>
+        <translation>Dein Männchen steht links. Käfer krabbeln über den Boden heran, Fliegen torkeln durch die Luft, Wolken ziehen oben entlang und werfen noch mehr davon ab, und jedes zehnte Level bringt Bosse. Zieh die Bombe über sie, bevor einer von ihnen dein Männchen erreicht.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Un pequeño juego arcade: arrastra la bomba sobre los bichos antes de que lleguen a tu personaje.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Sin opciones empieza la partida; véase skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>muestra esta ayuda y sale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>muestra el nombre y la versión y sale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>
@@ -16,7 +54,7 @@
     <message>
         <location line="+2"/>
         <source>Cheat</source>
-        <translation>Trampa</translation>
+        <translation>Trucos</translation>
     </message>
 </context>
 <context>
@@ -29,7 +67,7 @@
     <message>
         <location line="+2"/>
         <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
-        <translation>Arrastra la bomba sobre los enemigos para hacerlos estallar: púlsala y arrástrala con el puntero o con un dedo, o pulsa una flecha para cogerla y moverla paso a paso; Espacio, Intro o Escape la sueltan.</translation>
+        <translation>Arrastra la bomba sobre los enemigos para hacerlos estallar: púlsala y arrástrala con el puntero o con un dedo, o pulsa una flecha para tomarla y moverla paso a paso; Espacio, Intro o Esc la sueltan.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -60,7 +98,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Cheat!</source>
-        <translation>¡&amp;Trampa!</translation>
+        <translation>¡&amp;Trucos!</translation>
     </message>
 </context>
 <context>
@@ -130,7 +168,7 @@
     <message>
         <location line="+1"/>
         <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
-        <translation>Haz clic en la imagen o pulsa Intro, Espacio o Escape para empezar la partida.</translation>
+        <translation>Haz clic en la imagen o pulsa Intro, Espacio o Esc para empezar la partida.</translation>
     </message>
     <message>
         <location filename="../shell/accessible_windows.cpp" line="+108"/>
@@ -158,7 +196,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Reanudar</translation>
+        <translation>Quitar &amp;pausa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -178,7 +216,7 @@
     <message>
         <location line="+1"/>
         <source>An enemy got you! Game over.</source>
-        <translation>¡Te ha pillado un enemigo! Fin de la partida.</translation>
+        <translation>¡Te ha atrapado un enemigo! Fin de la partida.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -198,9 +236,9 @@ over level 30 though gets insane.</source>
         <translation>- Un juego sencillo. Haz clic en la bomba,<byte value="xd"/>
 mantén pulsado el botón y arrástrala sobre<byte value="xd"/>
 todos los bichos y nubes que aparezcan.<byte value="xd"/>
-Si algo llega junto a tu hombre, aunque<byte value="xd"/>
+Si algo llega junto a tu personaje, aunque<byte value="xd"/>
 sea una nube por encima, pierdes.<byte value="xd"/>
-- Con la trampa vas al instante al nivel<byte value="xd"/>
+- Con los trucos vas al instante al nivel<byte value="xd"/>
 que quieras. Eso sí, a partir del nivel 30<byte value="xd"/>
 aquello es una locura.</translation>
     </message>
@@ -266,7 +304,7 @@ aquello es una locura.</translation>
     <message>
         <location line="+1"/>
         <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
-        <translation>Tu hombre está a la izquierda. Los bichos se arrastran por el suelo, las moscas revolotean por el aire, las nubes cruzan por arriba y sueltan más, y cada diez niveles llegan jefes. Arrastra la bomba sobre ellos antes de que alguno llegue a tu hombre.</translation>
+        <translation>Tu personaje está a la izquierda. Los bichos se arrastran por el suelo, las moscas revolotean por el aire, las nubes cruzan por arriba y sueltan más, y cada diez niveles llegan jefes. Arrastra la bomba sobre ellos antes de que alguno llegue a tu personaje.</translation>
     </message>
 </context>
 <context>

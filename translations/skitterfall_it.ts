@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Un piccolo gioco arcade: trascina la bomba sugli insetti prima che raggiungano il tuo omino.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Senza opzioni la partita inizia; vedi skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>mostra il nome e la versione ed esce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>
@@ -158,7 +196,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Riprendi</translation>
+        <translation>Ri&amp;prendi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -195,7 +233,7 @@ even a cloud above, you lose.<byte value="xd"/>
 - The cheat feature lets you go to any<byte value="xd"/>
 level you want instantly. Anything<byte value="xd"/>
 over level 30 though gets insane.</source>
-        <translation>- Un gioco semplice. Clicca sulla bomba,<byte value="xd"/>
+        <translation>- Un gioco semplice. Fai clic sulla bomba,<byte value="xd"/>
 tieni premuto il pulsante e trascinala sopra<byte value="xd"/>
 tutti gli insetti e le nuvole che compaiono.<byte value="xd"/>
 Se qualcosa arriva vicino al tuo omino,<byte value="xd"/>

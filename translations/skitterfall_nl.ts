@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Een klein arcadespel: sleep de bom over de beestjes voordat ze je mannetje bereiken.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Zonder optie begint het spel; zie skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>de naam en versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>
@@ -29,7 +67,7 @@
     <message>
         <location line="+2"/>
         <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
-        <translation>Sleep de bom over de vijanden om ze op te blazen: druk erop en sleep hem met de aanwijzer of een vinger, of druk op een pijltjestoets om hem op te pakken en stap voor stap te verplaatsen; Spatie, Enter of Escape laat hem los.</translation>
+        <translation>Sleep de bom over de vijanden om ze op te blazen: druk erop en sleep hem met de aanwijzer of een vinger, of druk op een pijltjestoets om hem op te pakken en stap voor stap te verplaatsen; Spatie, Enter of Esc laat hem los.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -39,7 +77,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;View Scores</source>
-        <translation>&amp;Scores bekijken</translation>
+        <translation>&amp;Topscores bekijken</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -130,7 +168,7 @@
     <message>
         <location line="+1"/>
         <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
-        <translation>Klik op de afbeelding of druk op Enter, Spatie of Escape om het spel te beginnen.</translation>
+        <translation>Klik op de afbeelding of druk op Enter, Spatie of Esc om het spel te beginnen.</translation>
     </message>
     <message>
         <location filename="../shell/accessible_windows.cpp" line="+108"/>
@@ -158,7 +196,7 @@
     <message>
         <location line="+1"/>
         <source>Un&amp;Pause</source>
-        <translation>&amp;Verder</translation>
+        <translation>Verder s&amp;pelen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,7 +304,7 @@ level 30 wordt waanzinnig.</translation>
     <message>
         <location line="+1"/>
         <source>Your man stands at the left. Bugs crawl in along the ground, flies wobble through the air, clouds drift along the top and drop more of them, and every tenth level brings bosses. Drag the bomb over them before any of them reaches your man.</source>
-        <translation>Je mannetje staat links. Beestjes kruipen over de grond, vliegen fladderen door de lucht, wolken drijven langs de bovenkant en laten er nog meer vallen, en elk tiende level komen er bazen. Sleep de bom over ze heen voordat een van hen je mannetje bereikt.</translation>
+        <translation>Je mannetje staat links. Beestjes kruipen over de grond, vliegen fladderen door de lucht, wolken drijven langs de bovenkant en laten er nog meer vallen, en elk tiende level komen er eindbazen. Sleep de bom over ze heen voordat een van hen je mannetje bereikt.</translation>
     </message>
 </context>
 <context>

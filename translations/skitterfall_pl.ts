@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../shell/command_line.cpp" line="+15"/>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A small arcade game: drag the bomb over the bugs before they reach your man.</source>
+        <translation>Mała gra zręcznościowa: przeciągnij bombę nad robakami, zanim dotrą do twojego ludzika.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no option the game starts; see skitterfall(6).</source>
+        <translation>Bez opcji zaczyna się gra; zob. skitterfall(6).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the name and version and exit</source>
+        <translation>wyświetla nazwę i wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+</context>
+<context>
     <name>FrmCheat</name>
     <message>
         <location filename="../shell/frm_cheat.cpp" line="+24"/>
@@ -29,7 +67,7 @@
     <message>
         <location line="+2"/>
         <source>Drag the bomb over the enemies to blow them up: press on it and drag it with the pointer or a finger, or press an arrow key to pick it up and move it a step at a time; Space, Enter or Escape lets go.</source>
-        <translation>Przeciągnij bombę nad wrogami, aby ich wysadzić: naciśnij ją i przeciągnij wskaźnikiem lub palcem albo naciśnij strzałkę, aby ją podnieść i przesuwać krok po kroku; Spacja, Enter lub Escape ją puszcza.</translation>
+        <translation>Przeciągnij bombę nad wrogami, aby ich wysadzić: naciśnij ją i przeciągnij wskaźnikiem lub palcem albo naciśnij strzałkę, aby ją podnieść i przesuwać krok po kroku; Spacja, Enter lub Esc ją puszcza.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -87,7 +125,7 @@
         <location filename="../shell/frm_scores.cpp" line="+26"/>
         <source>#                   Name              Level     Time</source>
         <extracomment>The blanks set each title over its column: # over the ranks, then the name, level and time columns. Keep one word per title.</extracomment>
-        <translation>#                   Imię                 Poz.      Czas</translation>
+        <translation>#                   Imię                 Etap      Czas</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -130,7 +168,7 @@
     <message>
         <location line="+1"/>
         <source>Click the picture, or press Enter, Space or Escape, to start the game.</source>
-        <translation>Kliknij obrazek albo naciśnij Enter, Spację lub Escape, aby zacząć grę.</translation>
+        <translation>Kliknij obrazek albo naciśnij Enter, Spację lub Esc, aby zacząć grę.</translation>
     </message>
     <message>
         <location filename="../shell/accessible_windows.cpp" line="+108"/>

@@ -7,32 +7,46 @@
 #include <QStringList>
 #include <QTranslator>
 
-// The game's texts in a language, from the translations built into the
-// program, installed for as long as this lives. Where the game has that
-// language, Qt's own texts (a text box's menu) come in it too, if Qt's
-// translations are installed; where it has not, every text stays English,
-// Qt's included.
+// The player's languages, most wanted first, as the desktop sets them: the
+// list in LANGUAGE ("en_GB:de"), then the locale that LC_ALL, LC_MESSAGES or
+// LANG sets, the first of them that is set.
+QStringList playersLanguages();
+
+// The game's texts in one language, from the translations built into the
+// program: the first of a list of languages that the game speaks, English,
+// the texts as written, among them. Qt's own texts (a text box's menu) come
+// in the same language, where Qt's translations are installed, and never in
+// another. Installed in the application for as long as this lives; made
+// before there is an application (to answer the command line), it only
+// translates through text().
 class Translations {
 public:
-    // The player's language, as the desktop sets it (LANGUAGE, LC_ALL,
-    // LC_MESSAGES, LANG), by default.
-    explicit Translations(const QLocale& locale = QLocale());
+    // The player's languages.
+    Translations();
+    // Languages as locales name them ("de_DE.UTF-8", "pt_BR", "en", "C").
+    explicit Translations(const QStringList& wanted);
+    // The language of a locale.
+    explicit Translations(const QLocale& locale);
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Whether the game has the language.
-    bool loaded() const { return loaded_; }
-    // The language of the game's translation ("de_DE"), or empty.
-    QString language() const { return loaded_ ? game_.language() : QString(); }
+    // Whether a language other than English was chosen.
+    bool loaded() const { return !language_.isEmpty(); }
+    // The language chosen, as its translation is named ("de", "pt_BR"), or
+    // empty for English.
+    QString language() const { return language_; }
+    // A text of the game in that language.
+    QString text(const char* context, const char* source) const;
 
     // The languages the game has, as their translations are named ("de",
     // "pt_BR").
     static QStringList languages();
 
 private:
+    QString language_;
     QTranslator game_;
     QTranslator qt_;
-    bool loaded_ = false;
-    bool qtLoaded_ = false;
+    bool installed_ = false;
+    bool qtInstalled_ = false;
 };

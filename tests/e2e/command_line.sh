@@ -11,6 +11,9 @@ source "$(dirname "$0")/session.sh"
 
 # No window system at all, and Qt would say if it loaded any plugin.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# English, whatever the desktop running the tests speaks.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 export QT_DEBUG_PLUGINS=1
 version=$SKITTERFALL_VERSION
 stage=$(stage_install)
@@ -61,6 +64,25 @@ Scores.dat|unexpected argument 'Scores.dat'
 --version extra|unexpected argument 'extra'
 CASES
 done
+# The usage in the first of the player's languages that the game speaks,
+# English among them; the synopsis, the options and a refused argument as
+# they are typed.
+step languages
+for program in "$SKITTERFALL" "$launcher"; do
+    run env LANGUAGE=en_GB:de "$program" --help
+    expect "$program --help, English first" 0 "$usage" ""
+    run env LANGUAGE=sv:de LANG=fr_FR.UTF-8 "$program" --help
+    expect "$program --help in German" 0 "$out" ""
+    german=$out
+    [[ "$german" == "Aufruf: skitterfall [--help | --version]"$'\n'* ]] || fail "the German usage starts: ${german%%$'\n'*}"
+    for option in "  --help     " "  --version  "; do
+        grep -qF -- "$option" <<<"$german" || fail "the German usage has no '$option'"
+    done
+    [ "$(wc -l <<<"$german")" -eq "$(wc -l <<<"$usage")" ] || fail "the German usage has other lines: $german"
+    run env LANGUAGE=de "$program" --bogus
+    expect "$program --bogus in German" 2 "" "skitterfall: unbekannte Option »--bogus«
+$german"
+done
 # Answering an option is no start of the game: no play folder is made.
 [ ! -e "$HOME/.local/share/skitterfall" ] || fail "the launcher made a play folder to answer an option"
 
@@ -105,7 +127,7 @@ grep -q '^SKITTERFALL(6) ' "$session/manual" || fail "the manual page is not ski
 for option in --help --version; do
     grep -qE "^ +$option" "$session/manual" || fail "the manual page does not describe $option"
 done
-for section in "HOW TO PLAY" "EXIT STATUS" FILES; do
+for section in "HOW TO PLAY" LANGUAGES "EXIT STATUS" FILES; do
     grep -qx "$section" "$session/manual" || fail "the manual page has no $section"
 done
 grep -q 'Scores.dat' "$session/manual" || fail "the manual page does not say where Scores.dat is"
