@@ -5,15 +5,15 @@
 # Shared by the installed launcher, which has it written in when the build is
 # configured, and scripts/play, which sources it. Plain sh.
 
-# $XDG_DATA_HOME/skitterfall, or ~/.local/share/skitterfall where that is
-# not an absolute path: the XDG rules ignore a relative one. Fails when
-# neither is an absolute path.
+# Sets play_folder to $XDG_DATA_HOME/skitterfall, or to
+# ~/.local/share/skitterfall where that is not an absolute path: the XDG
+# rules ignore a relative one. Fails when neither is an absolute path.
 default_play_folder() {
     case ${XDG_DATA_HOME:-} in
-    /*) printf '%s\n' "$XDG_DATA_HOME/skitterfall" ;;
+    /*) play_folder=$XDG_DATA_HOME/skitterfall ;;
     *)
         case ${HOME:-} in
-        /*) printf '%s\n' "$HOME/.local/share/skitterfall" ;;
+        /*) play_folder=$HOME/.local/share/skitterfall ;;
         *) return 1 ;;
         esac
         ;;
