@@ -33,15 +33,18 @@ play_through_launcher() {
     expect_exit 0
 }
 
-# Starts the launcher and, once the game shows its splash in the folder
-# with every bitmap, ends it: for the starts that only show the launcher's
-# part.
+# Starts the launcher, by another path where one is given (from the
+# session's folder), and, once the game shows its splash in the folder with
+# every bitmap, ends it: for the starts that only show the launcher's part.
+#   splash_through_launcher FOLDER [LAUNCHER]
 splash_through_launcher() {
     local folder=$1
-    start_game "$session" "$launcher"
+    start_game "$session" "${2:-$launcher}"
     wait_window "Welcome!"
     [ "$(readlink "/proc/$game_pid/cwd")" = "$folder" ] \
         || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $folder"
+    [ "$(readlink "/proc/$game_pid/exe")" = "$stage/usr/libexec/skitterfall/skitterfall" ] \
+        || fail "the launcher started $(readlink "/proc/$game_pid/exe")"
     [ "$(ls "$folder"/*.bmp | wc -l)" -eq 8 ] || fail "the play folder holds: $(ls "$folder")"
     kill "$game_pid"
     wait "$game_pid" || true
@@ -91,6 +94,18 @@ for data_home in relative-data -relative-data; do
     export HOME=$session/home-$data_home XDG_DATA_HOME=$data_home
     play_through_launcher "$HOME/.local/share/skitterfall"
     [ ! -e "$session/$data_home" ] || fail "the launcher made a play folder under $session/$data_home"
+done
+
+step launcher_path
+# Started through a link elsewhere or by a path relative to where it starts,
+# the launcher finds the game and the bitmaps beside its own file.
+mkdir "$session/links"
+ln -s "$launcher" "$session/links/skitterfall"
+for how in link relative; do
+    export HOME=$session/home-$how XDG_DATA_HOME=$session/$how
+    path=$session/links/skitterfall
+    [ "$how" = link ] || path=${launcher#"$session/"}
+    splash_through_launcher "$XDG_DATA_HOME/skitterfall" "$path"
 done
 
 step upgrade
