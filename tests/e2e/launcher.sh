@@ -33,6 +33,28 @@ play_through_launcher() {
     expect_exit 0
 }
 
+# Starts the launcher, by another path where one is given (from the
+# session's folder), and, once the game shows its splash in the folder with
+# every bitmap, ends it: for the starts that only show the launcher's part.
+#   splash_through_launcher FOLDER [LAUNCHER]
+splash_through_launcher() {
+    local folder=$1
+    start_game "$session" "${2:-$launcher}"
+    wait_window "Welcome!"
+    [ "$(readlink "/proc/$game_pid/cwd")" = "$folder" ] \
+        || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $folder"
+    [ "$(readlink "/proc/$game_pid/exe")" = "$stage/usr/libexec/skitterfall/skitterfall" ] \
+        || fail "the launcher started $(readlink "/proc/$game_pid/exe")"
+    [ "$(ls "$folder"/*.bmp | wc -l)" -eq 8 ] || fail "the play folder holds: $(ls "$folder")"
+    kill "$game_pid"
+    wait "$game_pid" || true
+    game_pid=
+}
+
+# Every file and folder of the play folder with its inode, size and times
+# of change: what any write there would change.
+folder_state() { find "$1" -printf '%P %y %i %s %T@ %C@\n' | sort; }
+
 step data_home
 export HOME=$session/home XDG_DATA_HOME=$session/data
 folder=$XDG_DATA_HOME/skitterfall
@@ -49,6 +71,13 @@ for bitmap in "$SKITTERFALL_ASSETS"/*.bmp; do
         || fail "$(basename "$bitmap") was not stocked"
 done
 [ ! -e "$HOME/.local/share/skitterfall" ] || fail "the launcher used ~/.local/share besides XDG_DATA_HOME"
+
+step stocked_start
+# The folder holds what the launcher would put there: it writes nothing.
+before=$(folder_state "$folder")
+splash_through_launcher "$folder"
+[ "$(folder_state "$folder")" = "$before" ] \
+    || fail "a stocked start changed the play folder: $(diff <(echo "$before") <(folder_state "$folder") | tail -n +2)"
 
 step home
 export HOME=$session/fresh-home
@@ -67,6 +96,18 @@ for data_home in relative-data -relative-data; do
     [ ! -e "$session/$data_home" ] || fail "the launcher made a play folder under $session/$data_home"
 done
 
+step launcher_path
+# Started through a link elsewhere or by a path relative to where it starts,
+# the launcher finds the game and the bitmaps beside its own file.
+mkdir "$session/links"
+ln -s "$launcher" "$session/links/skitterfall"
+for how in link relative; do
+    export HOME=$session/home-$how XDG_DATA_HOME=$session/$how
+    path=$session/links/skitterfall
+    [ "$how" = link ] || path=${launcher#"$session/"}
+    splash_through_launcher "$XDG_DATA_HOME/skitterfall" "$path"
+done
+
 step upgrade
 # A release with new pictures: a copy the player left as the launcher made it
 # is replaced, one the player changed stays, a missing one is copied, and the
@@ -77,11 +118,16 @@ play_through_launcher "$folder"
 installed=$stage/usr/share/skitterfall
 cp "$SKITTERFALL_ASSETS/cloud.bmp" "$folder/fly.bmp"
 rm "$folder/explode.bmp"
-# New pictures of the same size: the last pixel's byte changed.
-for name in bug fly; do
-    printf '\001' | dd of="$installed/$name.bmp" bs=1 seek=$(($(stat -c %s "$installed/$name.bmp") - 1)) \
-        conv=notrunc status=none
-done
+# New pictures of the same size and, as a package's files carry the time
+# they were built, dated as the old ones: the last pixel's byte changed.
+new_picture() {
+    local file=$installed/$1.bmp time
+    time=$(stat -c %.9Y "$file")
+    printf '%b' "$2" | dd of="$file" bs=1 seek=$(($(stat -c %s "$file") - 1)) conv=notrunc status=none
+    touch -d "@$time" "$file"
+}
+new_picture bug '\001'
+new_picture fly '\001'
 cmp -s "$installed/bug.bmp" "$SKITTERFALL_ASSETS/bug.bmp" && fail "the new bug.bmp is the old one"
 play_through_launcher "$folder"
 cmp -s "$installed/bug.bmp" "$folder/bug.bmp" || fail "the unchanged bug.bmp was not replaced by the new one"
@@ -90,7 +136,7 @@ cmp -s "$installed/explode.bmp" "$folder/explode.bmp" || fail "the missing explo
 cmp -s "$installed/cloud.bmp" "$folder/cloud.bmp" || fail "cloud.bmp changed"
 ! grep -q '^skitterfall:' "$game_log" || fail "the launcher said: $(cat "$game_log")"
 # The next release again: the copy replaced last time is replaced again.
-printf '\002' | dd of="$installed/bug.bmp" bs=1 seek=$(($(stat -c %s "$installed/bug.bmp") - 1)) conv=notrunc status=none
+new_picture bug '\002'
 play_through_launcher "$folder"
 cmp -s "$installed/bug.bmp" "$folder/bug.bmp" || fail "bug.bmp was not replaced at the second upgrade"
 cmp -s "$SKITTERFALL_ASSETS/cloud.bmp" "$folder/fly.bmp" || fail "the player's fly.bmp was replaced at the second upgrade"
@@ -118,13 +164,33 @@ for path in "" "tools:bin"; do
 done
 
 step hostile_record
-# A FIFO where the record is does not hold up the start.
-export HOME=$session/home-fifo XDG_DATA_HOME=$session/fifo
+# What no reader gets to the end of, where the record is, does not hold up
+# the start, in a folder still to be stocked or stocked already: a FIFO, a
+# huge file beginning with the record as it was, a device, and links to
+# them. The launcher puts a record of its own in its place.
+export HOME=$session/home-hostile XDG_DATA_HOME=$session/hostile
 folder=$XDG_DATA_HOME/skitterfall
+record=$folder/.bitmaps.sha256
 mkdir -p "$folder"
 mkfifo "$folder/.bitmaps.sha256"
 cp "$installed/bug.bmp" "$folder/"
 play_through_launcher "$folder"
+mkfifo "$session/fifo"
+for hostile in fifo huge device fifo-link huge-link; do
+    cp "$record" "$session/record"
+    rm "$record"
+    case $hostile in
+    fifo) mkfifo "$record" ;;
+    huge) cp "$session/record" "$record" && truncate -s 1G "$record" ;;
+    device) mknod "$record" c 1 5 2>/dev/null || ln -s /dev/zero "$record" ;;
+    fifo-link) ln -s "$session/fifo" "$record" ;;
+    huge-link) cp "$session/record" "$session/huge" && truncate -s 1G "$session/huge" && ln -s "$session/huge" "$record" ;;
+    esac
+    splash_through_launcher "$folder"
+    [ -f "$record" ] && [ ! -L "$record" ] && [ "$(stat -c %s "$record")" -lt 8192 ] \
+        || fail "with a $hostile record, the launcher left $(ls -l "$record")"
+    grep -qF "  bug.bmp" "$record" || fail "with a $hostile record, the launcher wrote: $(cat "$record")"
+done
 
 # Starts the launcher where it cannot make or stock the play folder: it
 # shows why in a message window, and fails once that is closed.

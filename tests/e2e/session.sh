@@ -10,7 +10,7 @@
 #   SKITTERFALL_ASSETS  the folder with the game's bitmaps
 #   E2E_PROBE           the window probe library (window_probe.cpp)
 
-set -euo pipefail
+set -Eeuo pipefail
 
 test_name=e2e_$(basename "$0" .sh)
 current_step=start
@@ -35,7 +35,12 @@ step() {
 
 # Ends the test as failed, with a picture of the screen next to the test log.
 fail() {
-    echo "FAIL [$current_step]: $*" >&2
+    tell_failure "$*"
+    exit 1
+}
+
+tell_failure() {
+    echo "FAIL [$current_step]: $1" >&2
     if [ -n "${DISPLAY:-}" ]; then
         local shot=$PWD/$test_name-$current_step.png
         if import -window root "$shot" 2>/dev/null; then
@@ -47,7 +52,43 @@ fail() {
         echo "--- game output" >&2
         head -n 40 "$game_log" >&2
     fi
-    exit 1
+}
+
+# A command that fails outside the checks ends the test as well (set -e),
+# and so does a signal, such as the one ctest sends when the test runs out
+# of time: either way the test says in which step, at which command and why.
+# Only the test's own shell speaks, and only where a failure ends it, not in
+# a command substitution, a subshell or a condition.
+trap 'stopped_by_failure $? "$BASH_COMMAND" "${BASH_SOURCE[0]}:$LINENO"' ERR
+# A signal's trap has no line of its own to tell.
+trap 'stopped_by_signal 143 "$BASH_COMMAND" "${BASH_SOURCE[0]}" \
+    "SIGTERM (as from ctest when the test runs out of time)"' TERM
+trap 'stopped_by_signal 130 "$BASH_COMMAND" "${BASH_SOURCE[0]}" SIGINT' INT
+
+# Where the trap that calls this was sprung: the script (and line) and the
+# functions it was in.
+#   trap_place FILE[:LINE]
+trap_place() {
+    local functions=("${FUNCNAME[@]:2}")
+    if [ ${#functions[@]} -le 1 ]; then
+        echo "${1##*/}"
+    else
+        echo "${1##*/} in ${functions[*]::${#functions[@]}-1}"
+    fi
+}
+
+#   stopped_by_failure STATUS COMMAND FILE:LINE
+stopped_by_failure() {
+    [ "$BASHPID" = "$$" ] && [[ $- == *e* ]] || return 0
+    tell_failure "\`$2\` failed with status $1 ($(trap_place "$3"))"
+}
+
+#   stopped_by_signal STATUS COMMAND FILE WHY
+stopped_by_signal() {
+    [ "$BASHPID" = "$$" ] || exit "$1"
+    trap - ERR
+    tell_failure "stopped at \`$2\` ($(trap_place "$3")) by $4"
+    exit "$1"
 }
 
 # Commands that stop what a test started besides the game, the window
@@ -216,11 +257,16 @@ shown_windows() {
 is_shown() { [ -n "$(shown_windows "$1")" ]; }
 is_not_shown() { ! is_shown "$1"; }
 
+# Sets $window to the first shown window with the given title; fails when
+# there is none. A search that meets a window going away fails as well.
+find_window() {
+    window=$(shown_windows "$1" | head -n1) && [ -n "$window" ]
+}
+
 # Waits for a window with the given title and sets $window to it.
 wait_window() {
     local title=$1 seconds=${2:-10}
-    wait_until "$seconds" "window \"$title\"" is_shown "$title"
-    window=$(shown_windows "$title" | head -n1)
+    wait_until "$seconds" "window \"$title\"" find_window "$title"
 }
 
 # The first step of a game: the splash, clicked away, then the game window,
