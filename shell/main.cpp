@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "runtime/qt/focus_marks.h"
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 #include "runtime/qt/translations.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
     installAccessibleWindows();
+    useFocusMarks();
     useFormPalette();
     const Translations translations;
     // What escapes the windows' handlers, before the event loop (the splash,

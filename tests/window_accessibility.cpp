@@ -214,7 +214,7 @@ private slots:
 
     // The splash's picture is a graphic named by its title, with "Click to
     // start" as a text of its own where the picture shows it, along its
-    // foot; the window says how to start.
+    // foot, while it shows; the window says how to start.
     void splashSaysClickToStart()
     {
         FrmSplash splash;
@@ -240,6 +240,13 @@ private slots:
         QCOMPARE(prompt.right(), shown.right());
         QCOMPARE(prompt.bottom(), shown.bottom());
         QVERIFY2(prompt.top() > shown.center().y(), "the prompt is not at the picture's foot");
+
+        // Shown while the splash is, and no longer once it is hidden, so a
+        // reader's review of the screen leaves it out.
+        QVERIFY(!picture->child(0)->state().invisible);
+        splash.hide();
+        QVERIFY(picture->state().invisible);
+        QVERIFY(picture->child(0)->state().invisible);
     }
 
     // The level select's text box is named by its label, which a reader
