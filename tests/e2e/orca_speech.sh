@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Skitterfall developers
+# SPDX-License-Identifier: MIT
+
+# The real game under the real screen reader: Orca on the game's own X
+# server, session bus and accessibility bus, speaking through
+# speech-dispatcher to ALSA's null device, so nothing is heard. What Orca
+# spoke is read from its own debug record, moment by moment: the splash, the
+# main window, a level reached by the level select, a loss, the name dialog
+# and the score window. Each moment's spoken lines are printed into the
+# test's log. Skips, saying why, where Orca or speech-dispatcher is missing.
+here=$(dirname "$0")
+. "$here/session.sh"
+. "$here/accessibility_bus.sh"
+
+for program in orca speech-dispatcher; do
+    if ! command -v "$program" >/dev/null; then
+        echo "SKIP: $program is not installed (scripts/test installs it with the test packages)"
+        exit 77
+    fi
+done
+
+start_x
+start_wm
+start_accessibility_bus
+
+# Orca and speech-dispatcher keep their settings in the session's own home.
+export HOME=$session/home XDG_CONFIG_HOME=$session/home/.config XDG_DATA_HOME=$session/home/.local/share
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+speech-dispatcher --run-single --communication-method unix_socket --socket-path default --timeout 0 \
+    --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" --log-dir "$session" >"$session/speechd.log" 2>&1 &
+at_session_end stop_process $!
+# Orca's debug record, as it writes it: Orca buffers a record in a file by
+# the block, and one on a terminal by the line, so it writes the record to
+# a terminal of script's, which keeps each line as it comes.
+speech_log=$session/orca.log
+script -qfec "exec orca --debug-file /dev/tty >'$session/orca.out' 2>&1" "$speech_log" >/dev/null 2>&1 &
+at_session_end stop_process $!
+orca_listens() { grep -q "SPEECH OUTPUT" "$speech_log" 2>/dev/null; }
+wait_until 30 "Orca speaking" orca_listens
+
+# What Orca spoke since the last moment, one line each, without the voice
+# that follows each line in the record.
+spoken_mark=0
+spoken_since() {
+    tail -n +"$((spoken_mark + 1))" "$speech_log" | tr -d '\r' | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p"
+}
+# Waits, bounded, until Orca has spoken a line matching a pattern (grep -E)
+# since the last moment, then a little more for what follows it; prints
+# what it spoke and starts the next moment.
+#   moment NAME PATTERN
+moment() {
+    local name=$1 pattern=$2 deadline=$(($(now_ms) + 20000)) said=false
+    until spoken_since | grep -qE -- "$pattern" && said=true; do
+        [ "$(now_ms)" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    sleep 1
+    spoken_since >"$session/spoken-$name"
+    spoken_mark=$(wc -l <"$speech_log")
+    echo "-- Orca spoke ($name):"
+    sed 's/^/   /' "$session/spoken-$name"
+    $said || fail "Orca said nothing like /$pattern/ within 20 s"
+}
+spoken_mark=$(wc -l <"$speech_log")
+
+start_game "$(new_play_folder)"
+
+step splash
+wait_window "Welcome!"
+moment splash "^Welcome! dialog Click to start"
+press_keys "$window" Return
+
+step main
+wait_window "Skitterfall"
+game=$window
+moment main "^Skitterfall frame"
+
+step level
+# Level 5 by the level select: told once its dialog has closed, wherever
+# Orca's focus is.
+press_keys "$game" ctrl+c
+wait_window "Cheat"
+moment cheat "^Cheat dialog"
+type_text "$window" 5
+press_keys "$window" Return
+wait_gone "Cheat"
+moment level "Level 5"
+
+step loss
+# The bugs of level 5 reach the man within seconds.
+wait_window "YOU LOSE!!!" 60
+moment loss "An enemy got you! Game over"
+press_keys "$window" Return
+
+step name
+wait_window "You got a high score! Type in your name..."
+moment name "^You got a high score! Type in your name\.\.\. dialog"
+type_text "$window" "Ida"
+press_keys "$window" Return
+
+step scores
+wait_window "High Scores"
+moment scores "^High Scores dialog .*1\. Ida, level 5"
+press_keys "$window" Return
+wait_gone "High Scores"
+moment back "^Skitterfall frame"
+
+step exit
+press_keys "$game" ctrl+q
+expect_exit 0
