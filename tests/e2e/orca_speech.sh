@@ -40,10 +40,28 @@ at_session_end stop_process $!
 # the block, and one on a terminal by the line, so it writes the record to
 # a terminal of script's, which keeps each line as it comes.
 speech_log=$session/orca.log
+# Orca runs once for each user: one that another test or session of this
+# user runs has to end first.
+other_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
+for _ in $(seq 600); do
+    other_orca || break
+    sleep 0.2
+done
+if other_orca; then
+    echo "SKIP: another Orca of this user runs (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')), and Orca runs only once"
+    exit 77
+fi
 script -qfec "exec orca --debug-file /dev/tty >'$session/orca.out' 2>&1" "$speech_log" >/dev/null 2>&1 &
-at_session_end stop_process $!
-orca_listens() { grep -q "SPEECH OUTPUT" "$speech_log" 2>/dev/null; }
-wait_until 30 "Orca speaking" orca_listens
+terminal=$!
+at_session_end stop_process "$terminal"
+orca_runs() { pgrep -P "$terminal" -x orca >/dev/null; }
+wait_until 10 "Orca starting" orca_runs
+at_session_end stop_process "$(pgrep -P "$terminal" -x orca)"
+orca_speaks() {
+    orca_runs || fail "Orca ended as it started: $(cat "$session/orca.out")"
+    grep -q "SPEECH OUTPUT" "$speech_log" 2>/dev/null
+}
+wait_until 30 "Orca speaking" orca_speaks
 
 # What Orca spoke since the last moment, one line each, without the voice
 # that follows each line in the record.
@@ -115,3 +133,7 @@ moment back "^Skitterfall frame"
 step exit
 press_keys "$game" ctrl+q
 expect_exit 0
+# What the game said of the accessibility bus meanwhile: a key event the
+# registry did not answer in time, say.
+echo "-- the game's output: $(wc -l <"$game_log") lines"
+sort "$game_log" | uniq -c | sort -rn | head -n 5
