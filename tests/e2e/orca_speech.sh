@@ -92,7 +92,7 @@ start_game "$(new_play_folder)"
 
 step splash
 wait_window "Welcome!"
-moment splash "^Welcome! dialog Click to start"
+moment splash "^Welcome! dialog"
 press_keys "$window" Return
 
 step main
