@@ -161,15 +161,15 @@ void FrmGame::announceNewLevel()
 void FrmGame::announce(const QString& words, Announcer::Urgency urgency) { announcer_->announce(words, urgency); }
 
 // A reader's focus follows the window's back from a dialog that closed: the
-// window has no control that takes the focus, so Qt tells of none, and the
-// reader would stay on a control of the dialog that is gone.
+// window has no control that takes the focus, so Qt tells of none (it does
+// of a control with the focus), and the reader would stay on a control of
+// the dialog that is gone.
 void FrmGame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !QAccessible::isActive())
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || focusWidget() || !QAccessible::isActive())
         return;
-    QWidget* focused = focusWidget() ? focusWidget() : this;
-    QAccessibleEvent focus(focused, QAccessible::Focus);
+    QAccessibleEvent focus(this, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
