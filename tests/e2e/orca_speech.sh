@@ -6,8 +6,8 @@
 # server, session bus and accessibility bus, speaking through
 # speech-dispatcher to ALSA's null device, so nothing is heard. What Orca
 # spoke is read from its own debug record, moment by moment: the splash, the
-# main window, a level reached by the level select, a loss, the name dialog
-# and the score window. Each moment's spoken lines are printed into the
+# main window, level 2 reached by the keys' sweep and level 5 by the level
+# select, a loss, the name dialog and the score window. Each moment's spoken lines are printed into the
 # test's log. Skips, saying why, where Orca or speech-dispatcher is missing.
 here=$(dirname "$0")
 . "$here/session.sh"
@@ -99,6 +99,18 @@ step main
 wait_window "Skitterfall"
 game=$window
 moment main "^Skitterfall frame"
+
+step level-end
+# Level 1 won by the keys, as a player without a mouse wins it (from the
+# middle of the bomb, two steps up is the bugs' row): the box that welcomes
+# the player to level 2, then level 2 told once the box has gone.
+press_keys "$game" Up Up
+win_level_1 sweep_by_keys
+wait_window "Congrats!"
+moment congrats "^Congrats! dialog"
+press_keys "$window" Return
+wait_gone "Congrats!"
+moment level-2 "Level 2"
 
 step level
 # Level 5 by the level select: told once its dialog has closed, wherever
