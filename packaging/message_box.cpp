@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "runtime/qt/focus_marks.h"
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/program_icon.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Skitterfall"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.skitterfall.Skitterfall"));
     QApplication::setWindowIcon(programIcon());
+    useFocusMarks();
     useFormPalette();
     const Translations translations;
     QFile input;

@@ -39,6 +39,13 @@ test_packages=(
     at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
 )
 
+# The screen reader the game is tried with: Orca, speaking through
+# speech-dispatcher's eSpeak NG into ALSA's null device (which
+# libasound2-data defines), so that nothing is heard; xkbcomp, which Orca on
+# Debian 13 runs and gets only as a recommend; script, a terminal that keeps
+# Orca's record line by line.
+test_packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng libasound2-data x11-xkb-utils bsdutils)
+
 # The tree's style is checked with one clang-format, whose output differs
 # from version to version; Debian 12 and 13 both ship this one.
 clang_format=clang-format-19

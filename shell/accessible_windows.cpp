@@ -121,25 +121,45 @@ private:
 // The main window's client area, where the bomb lies in front of the
 // playfield's lower-left corner: a point finds the control on top, as the
 // pointer does, where Qt's own interface would find the first one made.
+// Where Qt has no announcements, the window's notification comes after the
+// controls.
 class ClientAccessible final : public QAccessibleWidget {
 public:
-    explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) { }
+    ClientAccessible(QWidget* client, const FrmGame& window)
+        : QAccessibleWidget(client, QAccessible::Client), window_(window)
+    { }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (window_.notice() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        return index < controls ? QAccessibleWidget::child(index) : index == controls ? window_.notice() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == window_.notice() ? QAccessibleWidget::childCount()
+                                                  : QAccessibleWidget::indexOfChild(child);
+    }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
         // The children come in their stacking order, the one on top last.
-        for (int i = childCount() - 1; i >= 0; --i)
-            if (QAccessibleInterface* control = child(i); control && control->rect().contains(x, y))
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i)
+            if (QAccessibleInterface* control = QAccessibleWidget::child(i); control && control->rect().contains(x, y))
                 return control;
         return nullptr;
     }
+
+private:
+    const FrmGame& window_;
 };
 
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QWidget")) {
         auto* window = qobject_cast<FrmGame*>(object->parent());
-        return window && window->centralWidget() == object ? new ClientAccessible(window->centralWidget()) : nullptr;
+        return window && window->centralWidget() == object ? new ClientAccessible(window->centralWidget(), *window)
+                                                           : nullptr;
     }
     if (className == QLatin1String("PlayfieldView")) {
         auto* playfield = static_cast<PlayfieldView*>(object);

@@ -3,6 +3,7 @@
 
 #include "shell/bomb_drag.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QMouseEvent>
@@ -36,6 +37,26 @@ protected:
     }
 };
 
+// Where the outline the keys move goes: as near the pointer's place as may
+// be, but wholly inside the frame and clear of the texts painted in it. Each
+// text it meets pushes it down or right past the text, whichever is the
+// shorter way; the texts lie at the frame's top left, so the outline never
+// comes back onto one.
+QRect keptClear(QRect outline, const QRect& frame, const std::vector<PaintedGraphic::Text>& texts)
+{
+    outline.moveLeft(std::clamp(outline.left(), frame.left(), frame.right() + 1 - outline.width()));
+    outline.moveTop(std::clamp(outline.top(), frame.top(), frame.bottom() + 1 - outline.height()));
+    for (const PaintedGraphic::Text& text : texts) {
+        const QRect place = text.place();
+        if (!outline.intersects(place))
+            continue;
+        const int down = place.bottom() + 1 - outline.top();
+        const int right = place.right() + 1 - outline.left();
+        outline.translate(down <= right ? QPoint(0, down) : QPoint(right, 0));
+    }
+    return outline;
+}
+
 } // namespace
 
 BombDrag::BombDrag(
@@ -67,7 +88,8 @@ bool BombDrag::eventFilter(QObject* watched, QEvent* event)
         // comes here, wherever the pointer is over the window.
         if (rule_.dragging())
             follow(rule_.moveTo(onPlayfield(static_cast<QMouseEvent*>(event)->position().toPoint()),
-                playfield_.paintedEnemies(), playfield_.paintedBosses()));
+                       playfield_.paintedEnemies(), playfield_.paintedBosses()),
+                false);
         return true;
     case QEvent::MouseButtonRelease: cancel(); return true;
     default: return false;
@@ -80,7 +102,7 @@ bool BombDrag::step(int dx, int dy)
         return false;
     if (!rule_.dragging())
         begin(onPlayfield(bomb_.rect().center()));
-    follow(rule_.step(dx, dy, playfield_.paintedEnemies(), playfield_.paintedBosses()));
+    follow(rule_.step(dx, dy, playfield_.paintedEnemies(), playfield_.paintedBosses()), true);
     return true;
 }
 
@@ -100,10 +122,17 @@ void BombDrag::begin(PixelPoint pointer)
     outline_->raise();
 }
 
-void BombDrag::follow(const std::vector<BoxRef>& hits)
+void BombDrag::follow(const std::vector<BoxRef>& hits, bool byKeys)
 {
     const PixelPoint offset = rule_.outlineOffset();
-    outline_->move(bomb_.pos() + QPoint(offset.x, offset.y));
+    QRect outline(bomb_.pos() + QPoint(offset.x, offset.y), bomb_.size());
+    if (byKeys) {
+        // In the frame's pixels, where its texts lie.
+        const QPoint frameAt = playfield_.mapTo(bomb_.parentWidget(), QPoint());
+        outline
+            = keptClear(outline.translated(-frameAt), playfield_.rect(), playfield_.paintedTexts()).translated(frameAt);
+    }
+    outline_->move(outline.topLeft());
     for (const BoxRef& box : hits)
         dragOver_(box);
 }

@@ -45,8 +45,10 @@ private:
     // are side by side, so it goes through the window both lie in.
     PixelPoint onPlayfield(QPoint onBomb) const;
     void begin(PixelPoint pointer);
-    // Moves the outline to where the rule has it, then runs the hits.
-    void follow(const std::vector<BoxRef>& hits);
+    // Moves the outline to where the rule has it, then runs the hits. The
+    // pointer and a finger may take the outline anywhere; the keys keep it
+    // inside the frame, clear of the level and the time.
+    void follow(const std::vector<BoxRef>& hits, bool byKeys);
 
     QWidget& bomb_;
     const PlayfieldView& playfield_;

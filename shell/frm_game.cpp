@@ -3,6 +3,8 @@
 
 #include "shell/frm_game.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -43,6 +45,9 @@ FrmGame::FrmGame(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
     setClientSize(client, ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    announcer_ = std::make_unique<Announcer>(*client);
+    toldCaption_ = game_.s.fraGameCaption;
+    toldLevel_ = game_.s.intLevel;
 
     playfield_ = new PlayfieldView(game_.s, client);
     playfield_->move(px(FrameLeft), px(FrameTop));
@@ -123,6 +128,7 @@ void FrmGame::run(const std::function<void()>& handler)
 void FrmGame::sync()
 {
     playfield_->sync();
+    announceNewLevel();
     const QString pause = shownText(game_.s.mnuPauseCaption);
     if (mnuPause->text() != pause)
         mnuPause->setText(pause);
@@ -131,6 +137,40 @@ void FrmGame::sync()
     timGame->follow();
     timExplode->follow();
     timCheat->follow();
+}
+
+// Once the state holds a new level and the caption has changed since the
+// last was told: after the box that welcomes the player to it (the tick that
+// raises the level writes the caption only the tick after), as the level
+// select's jump takes effect (its caption comes first), or as a new game
+// begins. A tick that writes the same level says nothing.
+void FrmGame::announceNewLevel()
+{
+    if (game_.s.fraGameCaption != toldCaption_) {
+        toldCaption_ = game_.s.fraGameCaption;
+        captionChanged_ = true;
+    }
+    if (!captionChanged_ || game_.s.intLevel == toldLevel_)
+        return;
+    captionChanged_ = false;
+    toldLevel_ = game_.s.intLevel;
+    const QString level = shownText(toldCaption_).simplified();
+    announce(isBossLevel(toldLevel_) ? tr("%1: a boss wave!").arg(level) : level, Announcer::Urgency::Polite);
+}
+
+void FrmGame::announce(const QString& words, Announcer::Urgency urgency) { announcer_->announce(words, urgency); }
+
+// A reader's focus follows the window's back from a dialog that closed: the
+// window has no control that takes the focus, so Qt tells of none (it does
+// of a control with the focus), and the reader would stay on a control of
+// the dialog that is gone.
+void FrmGame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || focusWidget() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void FrmGame::beforeModal()

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include <QMainWindow>
 
 #include "game/box_layout.h"
 #include "game/game.h"
+#include "runtime/qt/announcer.h"
 #include "runtime/qt/picture_box.h"
 #include "shell/error_box.h"
 
@@ -43,12 +46,23 @@ public:
     // Stops every timer for good: the program is ending.
     void stopTimers();
 
+    // Tells a screen reader of a change as it happens, such as a loss.
+    void announce(const QString& words, Announcer::Urgency urgency);
+    // The notification a reader finds in the client area, where Qt has no
+    // announcements; else null.
+    QAccessibleInterface* notice() const { return announcer_ ? announcer_->notice() : nullptr; }
+
     PlayfieldView* playfield() const { return playfield_; }
     PictureBox* bomb() const { return picBomb; }
     QAction* pauseAction() const { return mnuPause; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildMenus();
+    // A new level as the playfield first shows it, for a reader.
+    void announceNewLevel();
     // The drag-over handler of the box the dragged bomb passes.
     void dragOver(const BoxRef& box);
     // A slot that runs one of the game's handlers as run() does.
@@ -64,5 +78,11 @@ private:
     FormTimer* timCheat;
     // Set once the program is ending: no timer starts again.
     bool ended_ = false;
+    std::unique_ptr<Announcer> announcer_;
+    // The level a reader was last told of, the caption last seen, and
+    // whether it changed since.
+    Integer toldLevel_;
+    std::string toldCaption_;
+    bool captionChanged_ = false;
     HandlerRunner guard_;
 };

@@ -9,6 +9,7 @@
 
 #include "runtime/posix/disk_files.h"
 #include "runtime/qt/end_signals.h"
+#include "runtime/qt/focus_marks.h"
 #include "runtime/qt/form_palette.h"
 #include "runtime/qt/program_icon.h"
 #include "runtime/qt/translations.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     endOnSignals(DiskFiles::finishAll);
     installAccessibleWindows();
+    useFocusMarks();
     useFormPalette();
     const Translations translations;
     // What escapes the windows' handlers, before the event loop (the splash,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "game/shown_texts.h"
 #include "runtime/qt/message_box.h"
 #include "shell/frm_cheat.h"
 #include "shell/frm_game.h"
@@ -17,6 +18,9 @@ void QtForms::MsgBox(const std::string& prompt, const std::string& title)
     window_.beforeModal();
     QString text = shownText(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The loss, which a reader is told at once, as it opens.
+    if (title == texts::YouLose)
+        window_.announce(text, Announcer::Urgency::Assertive);
     showMessageBox(MessageBox::Icon::None, shownText(title), text, &window_);
 }
 

@@ -23,6 +23,7 @@
 #include "support/score_table.h"
 #include "support/scripted_game.h"
 #include "support/while_modal.h"
+#include "support/window_active.h"
 #include "support/window_test_main.h"
 
 namespace {
@@ -66,9 +67,35 @@ void checkTreeLinks(QAccessibleInterface* iface)
     }
 }
 
-// The events that reach a screen reader, while the test records them.
+// The events that reach a screen reader, while the test records them, and
+// what they announce: a notification that shows where Qt has no
+// announcements, each with whether it interrupts.
 std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>> events;
-void recordEvent(QAccessibleEvent* event) { events.emplace_back(event->type(), event->accessibleInterface()); }
+QStringList told;
+void recordEvent(QAccessibleEvent* event)
+{
+    events.emplace_back(event->type(), event->accessibleInterface());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        const bool assertive = announcement->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+        told << announcement->message() + (assertive ? QStringLiteral(" (at once)") : QString());
+    }
+#else
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
+        told << event->accessibleInterface()->text(QAccessible::Name);
+#endif
+}
+
+// How a reader is told of a loss: at once, where Qt says how.
+QString atOnce(const QString& words)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return words + QStringLiteral(" (at once)");
+#else
+    return words;
+#endif
+}
 
 // The kinds of the recorded events an object sent, in order.
 QList<QAccessible::Event> eventsFor(QAccessibleInterface* iface)
@@ -100,7 +127,11 @@ class AccessibilityWindow : public QObject {
 
 private slots:
     void initTestCase() { installAccessibleWindows(); }
-    void init() { events.clear(); }
+    void init()
+    {
+        events.clear();
+        told.clear();
+    }
     void cleanup() { QAccessible::installUpdateHandler(nullptr); }
 
     // The main window's controls as a reader finds them: the playfield and
@@ -169,20 +200,26 @@ private slots:
     }
 
     // A reader hears of each new level once, as the playfield shows it,
-    // whether the tick brought it or the level select; the ticks in between,
-    // whose time changes every 0.3 s, say nothing.
+    // whether the tick brought it (after the box that welcomes the player)
+    // or the level select, and is told it as an announcement, which a reader
+    // speaks wherever its focus is; so is a boss wave, and, at once, a loss.
+    // The ticks in between, whose time changes every 0.3 s, say nothing.
     void aNewLevelIsToldOnceAndATickNever_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("levelEvents");
-        QTest::newRow("ticks in one level") << "ticks" << 0;
-        QTest::newRow("the tick's next level") << "next level" << 1;
-        QTest::newRow("the level select") << "level select" << 1;
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("ticks in one level") << "ticks" << 0 << QStringList();
+        QTest::newRow("the tick's next level") << "next level" << 1 << QStringList{"Level 2"};
+        QTest::newRow("the level select") << "level select" << 1 << QStringList{"Level 5"};
+        QTest::newRow("a boss wave") << "boss wave" << 1 << QStringList{"Level 10: a boss wave!"};
+        QTest::newRow("a loss") << "loss" << 0 << QStringList{atOnce("An enemy got you! Game over.")};
     }
     void aNewLevelIsToldOnceAndATickNever()
     {
         QFETCH(QString, how);
         QFETCH(int, levelEvents);
+        QFETCH(QStringList, announced);
         if (!readerListens())
             QSKIP("no screen reader's bridge listens on this platform: see readerListens()");
         ScriptedPictures pictures;
@@ -197,24 +234,50 @@ private slots:
             w.s.intTime = 1;
             // The tick opens the box that welcomes the player to the level.
             QVERIFY(whileModal<QDialog>(tick, [](QDialog&) { }));
-        } else if (how == "level select") {
+        } else if (how == "level select" || how == "boss wave") {
             w.window.run([&] {
                 w.game.frmCheat_Load();
-                QVERIFY(w.game.frmCheat_cmdOK_Click("5"));
+                QVERIFY(w.game.frmCheat_cmdOK_Click(how == "level select" ? "5" : "10"));
             });
             w.window.run([&] { w.game.timCheat_Timer(); });
+        } else if (how == "loss") {
+            QVERIFY(whileModal<QDialog>(
+                [&] { w.forms.MsgBox("An enemy got you! Game over.", "YOU LOSE!!!"); }, [](QDialog&) {}));
         }
         for (int i = 0; i < 3; ++i)
             tick();
+        QCOMPARE(told, announced);
 
         QCOMPARE(eventsFor(playfield->child(0)), QList<QAccessible::Event>(levelEvents, QAccessible::NameChanged));
         QCOMPARE(eventsFor(playfield->child(1)), QList<QAccessible::Event>());
         QCOMPARE(eventsFor(playfield), QList<QAccessible::Event>());
     }
 
+    // Once a dialog over the main window has closed and the window is
+    // active again, a reader is told that the window has the focus, so that
+    // its focus leaves the dialog's controls, which are gone.
+    void theFocusComesBackToTheWindow()
+    {
+        if (!readerListens())
+            QSKIP("no screen reader's bridge listens on this platform: see readerListens()");
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        QAccessible::installUpdateHandler(recordEvent);
+        QVERIFY(whileModal<QDialog>([&] { w.forms.MsgBox("Welcome to level 2", "Congrats!"); },
+            [](QDialog& box) {
+                QVERIFY(waitForActive(&box));
+                events.clear();
+            }));
+        // As a window manager gives it back.
+        w.window.activateWindow();
+        QVERIFY(waitForActive(&w.window));
+        QVERIFY2(QTest::qWaitFor([&] { return eventsFor(accessible(&w.window)).contains(QAccessible::Focus); }),
+            "no focus event came from the main window");
+    }
+
     // The splash's picture is a graphic named by its title, with "Click to
     // start" as a text of its own where the picture shows it, along its
-    // foot; the window says how to start.
+    // foot, while it shows; the window says how to start.
     void splashSaysClickToStart()
     {
         FrmSplash splash;
@@ -240,6 +303,13 @@ private slots:
         QCOMPARE(prompt.right(), shown.right());
         QCOMPARE(prompt.bottom(), shown.bottom());
         QVERIFY2(prompt.top() > shown.center().y(), "the prompt is not at the picture's foot");
+
+        // Shown while the splash is, and no longer once it is hidden, so a
+        // reader's review of the screen leaves it out.
+        QVERIFY(!picture->child(0)->state().invisible);
+        splash.hide();
+        QVERIFY(picture->state().invisible);
+        QVERIFY(picture->child(0)->state().invisible);
     }
 
     // The level select's text box is named by its label, which a reader

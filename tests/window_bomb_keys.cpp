@@ -118,6 +118,80 @@ private slots:
         COMPARE_STATE(w.s, byKeys.s);
     }
 
+    // Wherever the keys take the pointer, the outline lies wholly inside the
+    // frame and covers neither the level nor the time, as near the pointer
+    // as that allows: against each edge it reaches, and at the top left
+    // just below the time, on the pointer's column. The pointer itself,
+    // and so what it hits, goes to the very edge. The top edge is reached
+    // from past the texts' columns, some steps right of the bomb.
+    void theOutlineStaysInsideTheFrame_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("down");
+        QTest::newRow("left edge") << 0 << -1 << 0;
+        QTest::newRow("right edge") << 0 << 1 << 0;
+        QTest::newRow("top edge") << 4 << 0 << -1;
+        QTest::newRow("bottom edge") << 0 << 0 << 1;
+        QTest::newRow("top left corner") << 0 << -1 << -1;
+        QTest::newRow("top right corner") << 0 << 1 << -1;
+        QTest::newRow("bottom left corner") << 0 << -1 << 1;
+        QTest::newRow("bottom right corner") << 0 << 1 << 1;
+    }
+    void theOutlineStaysInsideTheFrame()
+    {
+        QFETCH(int, first);
+        QFETCH(int, across);
+        QFETCH(int, down);
+        ScriptedPictures pictures;
+        GameWindow w(pictures);
+        // A bug at the frame's top left, under the time.
+        w.placeEnemy(0, kind::Bug, 0, 0);
+        QWidget* outline = outlineOf(w);
+        const PlayfieldView* playfield = w.window.playfield();
+        const QRect frame = playfield->rect();
+        const QPoint frameAt = playfield->mapTo(outline->parentWidget(), QPoint());
+        // Enough steps to cross the whole frame either way, and a look at
+        // the outline after each.
+        const int steps = frame.width() / DragRule::StepX + frame.height() / DragRule::StepY + 2;
+        for (int n = 0; n < first; ++n)
+            key(w, Qt::Key_Right);
+        for (int n = 0; n < steps; ++n) {
+            if (across != 0)
+                key(w, across < 0 ? Qt::Key_Left : Qt::Key_Right);
+            if (down != 0)
+                key(w, down < 0 ? Qt::Key_Up : Qt::Key_Down);
+            const QRect shown = outline->geometry().translated(-frameAt);
+            QVERIFY2(frame.contains(shown),
+                qPrintable(QStringLiteral("step %1: the outline at %2,%3 leaves the frame")
+                        .arg(n)
+                        .arg(shown.x())
+                        .arg(shown.y())));
+            for (const PaintedGraphic::Text& text : playfield->paintedTexts())
+                QVERIFY2(!shown.intersects(text.place()),
+                    qPrintable(QStringLiteral("step %1: the outline at %2,%3 covers \"%4\"")
+                            .arg(n)
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(text.words())));
+        }
+        const QRect shown = outline->geometry().translated(-frameAt);
+        const QRect time = playfield->paintedTexts()[1].place();
+        if (across < 0 && down < 0) {
+            QCOMPARE(shown.topLeft(), QPoint(frame.left(), time.bottom() + 1));
+            // The bug in the corner was reached all the same.
+            QCOMPARE(w.s.intBadType[0], Integer(kind::Free));
+        }
+        if (across < 0 && down >= 0)
+            QCOMPARE(shown.left(), frame.left());
+        if (across > 0)
+            QCOMPARE(shown.right(), frame.right());
+        if (down < 0 && across >= 0)
+            QCOMPARE(shown.top(), frame.top());
+        if (down > 0)
+            QCOMPARE(shown.bottom(), frame.bottom());
+    }
+
     // A key held down repeats at the desktop's rate, and every repeat is a
     // step; letting go does nothing.
     void heldKeyStepsOnEveryRepeat()

@@ -100,6 +100,11 @@
         <source>&amp;Cheat!</source>
         <translation>&amp;Trucco!</translation>
     </message>
+    <message>
+        <location line="+54"/>
+        <source>%1: a boss wave!</source>
+        <translation>%1: un’ondata di boss!</translation>
+    </message>
 </context>
 <context>
     <name>FrmName</name>

@@ -11,6 +11,9 @@ namespace {
 
 // The light desktop colours the game was drawn in, as Qt's Fusion style has
 // them without a theme: what a player saw before any theme reached the game.
+// Two are darker, so that they read at 4.5:1: the selection, behind white
+// text in a highlighted menu item (Fusion's #308cc6 gives 3.7:1), and the
+// hint in an empty text box (Fusion's half-transparent black, 3.8:1).
 struct RoleColours {
     QPalette::ColorRole role;
     QRgb active;
@@ -22,6 +25,8 @@ constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Face = 0xFFEFEFEF;
 constexpr QRgb Greyed = 0xFFBEBEBE;
+constexpr QRgb Selection = 0xFF2776A8;
+constexpr QRgb Hint = 0xFF666666;
 
 constexpr RoleColours Colours[] = {
     {QPalette::WindowText, Black, Greyed, Black},
@@ -36,20 +41,15 @@ constexpr RoleColours Colours[] = {
     {QPalette::Base, White, Face, White},
     {QPalette::Window, Face, Face, Face},
     {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1, 0xFF767676},
-    {QPalette::Highlight, 0xFF308CC6, 0xFF919191, 0xFF308CC6},
+    {QPalette::Highlight, Selection, 0xFF919191, Selection},
     {QPalette::HighlightedText, White, White, White},
     {QPalette::Link, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF},
     {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF},
     {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7, 0xFFF7F7F7},
     {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC, 0xFFFFFFDC},
     {QPalette::ToolTipText, Black, Black, Black},
-    {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+    {QPalette::PlaceholderText, Hint, Hint, Hint},
 };
-
-// The kinds of control the game shows that a platform theme may colour
-// apart from the rest; Qt looks a control's own kind up before the kinds it
-// comes from, so a tool button (the menu bar's overflow) is named as well.
-const char* const ThemedKinds[] = {"QAbstractButton", "QToolButton", "QLabel", "QLineEdit", "QMenu", "QMenuBar"};
 
 } // namespace
 
@@ -76,10 +76,6 @@ QPalette formWindowPalette()
     return palette;
 }
 
-void useFormPalette()
-{
-    const QPalette palette = formPalette();
-    QApplication::setPalette(palette);
-    for (const char* kind : ThemedKinds)
-        QApplication::setPalette(palette, kind);
-}
+// The application's palette takes the place of every palette a platform
+// theme gave a kind of control, as Qt documents.
+void useFormPalette() { QApplication::setPalette(formPalette()); }

@@ -23,17 +23,5 @@ step sweep
 # From the middle of the bomb, 20 px a step up: 187 is on the row of the
 # bugs, 170..189 from the frame's top.
 press_keys "$game" Up Up
-# Holds a key for a while; the X server repeats it after its delay.
-hold() {
-    xdotool keydown "$1"
-    sleep "$2"
-    xdotool keyup "$1"
-}
-# Right to the frame's edge and back.
-to_and_fro() {
-    xdotool windowfocus --sync "$game"
-    hold Right 1.5
-    is_shown "Congrats!" || hold Left 1.5
-}
-win_level_1 to_and_fro
+win_level_1 sweep_by_keys
 welcomed_to_level_2

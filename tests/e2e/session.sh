@@ -300,6 +300,22 @@ sweep_rows() {
     xdotool "${moves[@]}"
 }
 
+# Holds a key for a while; the X server repeats it after its delay.
+#   hold_key KEY SECONDS
+hold_key() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+}
+
+# The bomb's outline by the keys, right to the frame's edge and back, along
+# its row, in the game's window.
+sweep_by_keys() {
+    xdotool windowfocus --sync "$game"
+    hold_key Right 1.5
+    is_shown "Congrats!" || hold_key Left 1.5
+}
+
 # Sweeps the bomb with a command, again and again, until level 1 is won.
 # Fails when a bug gets past the bomb, the game ends, or 40 s go by.
 #   win_level_1 COMMAND...

@@ -82,8 +82,9 @@ check_texts() {
     rects=$(awk -F'\t' -v t="$title" '$1 == "Text" && $2 == t { print $3 }' "$window_log" | sort -u)
     [ -n "$rects" ] || fail "the probe found no text in \"$title\""
     while IFS=, read -r x y w h; do
-        # Two pixels in from the room's edges, past a button's or a box's frame.
-        convert "$picture" -crop "$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))" +repage "$session/text.png"
+        # Three pixels in from the room's edges, past a button's or a box's
+        # frame and the focus mark inside a button's.
+        convert "$picture" -crop "$((w - 6))x$((h - 6))+$((x + 3))+$((y + 3))" +repage "$session/text.png"
         read -r grey ratio shade < <(text_contrast "$session/text.png")
         printf '    %s at %s,%s (%sx%s): darkest %3d, %s text, contrast %s:1\n' "$name" "$x" "$y" "$w" "$h" \
             "$grey" "$shade" "$ratio"

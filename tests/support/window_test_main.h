@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "runtime/qt/focus_marks.h"
 #include "runtime/qt/form_palette.h"
 
 #include <cstdio>
@@ -31,7 +32,8 @@ int runWindowTest(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    // The colours the game sets, as it starts.
+    // The focus marks and colours the game sets, as it starts.
+    useFocusMarks();
     useFormPalette();
     TestObject tests;
     return endWindowTest(QTest::qExec(&tests, argc, argv));
