@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <set>
 
 #include "runtime/posix/regular_file.h"
@@ -34,8 +33,7 @@ DiskFiles::DiskFiles(std::chrono::milliseconds patience)
     // The list first: made before finishAll is set to run at exit, it is
     // gone only after that has run.
     everyOne().insert(this);
-    static std::once_flag atExit;
-    std::call_once(atExit, [] { std::atexit(finishAll); });
+    [[maybe_unused]] static const bool atExit = std::atexit(finishAll) == 0;
 }
 
 DiskFiles::~DiskFiles() { everyOne().erase(this); }
