@@ -182,7 +182,7 @@ private slots:
         ScriptedPictures pictures;
         GameWindow w(pictures);
         w.window.run([&] { w.game.timGame_Timer(); });
-        QCOMPARE(w.s.lblTimeCaption, std::string("Time =  59"));
+        QCOMPARE(w.s.lblTimeCaption.english(), std::string("Time =  59"));
 
         TextRecorder recorder(w.window.playfield()->size());
         w.window.playfield()->render(&recorder);
@@ -228,7 +228,7 @@ private slots:
         } else if (change == "picture")
             w.s.picBad[3].Picture = solidPicture("explode.bmp", Red, {40, 30});
         else if (change == "time")
-            w.s.lblTimeCaption = "Time =  58";
+            w.s.lblTimeCaption = {texts::TimeLeft, " 58"};
         w.window.sync();
         settle(w.window);
 
