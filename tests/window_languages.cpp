@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "game/shown_texts.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/translations.h"
 #include "runtime/runtime_error.h"
@@ -118,8 +119,8 @@ private slots:
         }
     }
 
-    // A text the rules write before a number is shown translated with the
-    // number after it as it stands, the About box's lines each alone, and
+    // A caption's text, and a text the rules write before a number in a box,
+    // is shown translated with the number after it as it stands, the About box's lines each alone, and
     // the error box with its number and file. The expected texts are the
     // English ones written out and their translations as the language's
     // file holds them.
@@ -136,8 +137,8 @@ private slots:
         };
         const auto game = [&](const char* source) { return inFile("Game", source); };
         for (const char* number : {"12", "-5", "0", "100"}) {
-            QCOMPARE(shownText(std::string("Level ") + number), game("Level ") + number);
-            QCOMPARE(shownText(std::string("Time = ") + number), game("Time = ") + number);
+            QCOMPARE(shownText(NumberedCaption{texts::Level, number}), game("Level ") + number);
+            QCOMPARE(shownText(NumberedCaption{texts::TimeLeft, number}), game("Time = ") + number);
             QCOMPARE(shownText(std::string("Welcome to level ") + number), game("Welcome to level ") + number);
         }
         const std::string about = "Made by the Skitterfall developers\r\nVersion 1.0\r\nAugust 26th, "
