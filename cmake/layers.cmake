@@ -30,4 +30,8 @@ function(skitterfall_layer target folder)
     endforeach()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${root})
+    # moc names the header it reads by its folder, found through the links,
+    # rather than by a path from the build folder up to the source, which
+    # would carry the source folder's name into the programs.
+    set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "-p;${folder}")
 endfunction()

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/numbered_caption.h"
 #include "game/playfield.h"
 #include "game/shown_texts.h"
 #include "runtime/checked_array.h"
@@ -77,8 +78,8 @@ struct GameState {
     EnemyBoxes picBad;
     BossBoxes picBoss;
 
-    std::string fraGameCaption = std::string(texts::Level) + "1";
-    std::string lblTimeCaption = std::string(texts::TimeLeft) + "0";
+    NumberedCaption fraGameCaption{texts::Level, "1"};
+    NumberedCaption lblTimeCaption{texts::TimeLeft, "0"};
     std::string mnuPauseCaption = texts::Pause;
     int picBombDragMode = dragmode::Automatic;
 

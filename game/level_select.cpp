@@ -17,7 +17,7 @@ bool Game::frmCheat_cmdOK_Click(const std::string& text)
     if (!number)
         return false;
     s.timCheat.Enabled = true;
-    s.fraGameCaption = texts::Level + *number;
+    s.fraGameCaption = {texts::Level, *number};
     return true;
 }
 
@@ -32,7 +32,7 @@ void Game::timCheat_Timer()
     s.timGame.Enabled = true;
     s.mnuPauseCaption = texts::Pause;
     s.picBombDragMode = dragmode::Automatic;
-    s.intLevel = CInt(Val(Right(s.fraGameCaption, 2)));
+    s.intLevel = CInt(Val(Right(s.fraGameCaption.english(), 2)));
     // Boss slots are not cleared: bosses left from before stay, and the new
     // wave is over only when they are gone too.
     if (isBossLevel(s.intLevel))

@@ -43,9 +43,10 @@ inline constexpr const char* Version = TRANSLATABLE("Game", "Version ");
 inline constexpr const char* Released = TRANSLATABLE("Game", "August 26th, 2003");
 inline constexpr const char* Address = "github.com/skitterfall/skitterfall";
 
-// The texts the rules write before a number ("Level " and Str of the
-// level): a window shows them in the player's language and the number after
-// them as it stands, in every language.
-inline constexpr std::array BeforeNumber{Level, TimeLeft, WelcomeToLevel, Version};
+// The texts the rules write before a number in a box's prompt ("Welcome to
+// level " and Str of the level): a window shows them in the player's
+// language and the number after them as it stands, in every language. The
+// captions hand their number on apart (NumberedCaption).
+inline constexpr std::array BeforeNumber{WelcomeToLevel, Version};
 
 } // namespace texts

@@ -22,8 +22,8 @@ void Game::timGame_Timer()
 
     randomizeFromClock();
     s.intTime -= 1;
-    s.fraGameCaption = texts::Level + Str(s.intLevel);
-    s.lblTimeCaption = texts::TimeLeft + Str(s.intTime);
+    s.fraGameCaption = {texts::Level, Str(s.intLevel)};
+    s.lblTimeCaption = {texts::TimeLeft, Str(s.intTime)};
 
     if (s.intTime < 1) {
         s.intLevel += 1;

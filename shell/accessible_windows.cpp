@@ -3,13 +3,11 @@
 
 #include "shell/accessible_windows.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QLabel>
 
 #include "runtime/qt/accessible_text.h"
@@ -21,47 +19,18 @@
 
 namespace {
 
-// Where the splash picture says "Click to start": the band of earth along
-// its foot, in the picture's pixels.
-const QRect SplashPrompt(0, 224, 439, 52);
-
-using RowLabels = std::array<const QLabel*, 4>;
-
-// A row as one line: its place, name, level and time, the numbers without
-// the blank before them.
-QString rowLine(const RowLabels& row)
-{
-    // A reader may ask while the window is still being made.
-    if (std::find(row.begin(), row.end(), nullptr) != row.end())
-        return {};
-    const QString place = row[0]->text();
-    const QString name = row[1]->text();
-    const QString level = row[2]->text().trimmed();
-    const QString time = row[3]->text().trimmed();
-    if (name.isEmpty())
-        return FrmScores::tr("%1 no name, level %2, time %3").arg(place, level, time);
-    return FrmScores::tr("%1 %2, level %3, time %4").arg(place, name, level, time);
-}
-
-QRect rowPlace(const RowLabels& row)
-{
-    QRect place;
-    for (const QLabel* label : row)
-        if (label)
-            place |= QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
-    return place;
-}
-
-// The score window, whose rows are read as lines: each row's line stands
-// where its place label is, and its other labels are left out.
+// The score window, whose rows are read as lines, as the window gives them:
+// each row's line stands where its place label is, and its other labels are
+// left out.
 class ScoreWindowAccessible final : public QAccessibleWidget {
 public:
     explicit ScoreWindowAccessible(FrmScores* window) : QAccessibleWidget(window, QAccessible::Dialog), window_(window)
     {
-        for (int i = 0; i < ScoreEntries; ++i)
-            rows_.add(
-                this, [window, i] { return rowLine(window->rowLabels(i)); },
-                [window, i] { return rowPlace(window->rowLabels(i)); });
+        for (const PaintedGraphic::Text& row : window->rowReadings())
+            rows_.add(this, row.words, [window, place = row.place] {
+                const QRect inWindow = place();
+                return QRect(window->mapToGlobal(inWindow.topLeft()), inWindow.size());
+            });
     }
 
     int childCount() const override { return static_cast<int>(children().size()); }
@@ -106,7 +75,7 @@ private:
     std::pair<int, bool> rowOf(const QObject* control) const
     {
         for (int i = 0; i < ScoreEntries; ++i) {
-            const RowLabels row = window_->rowLabels(i);
+            const auto row = window_->rowLabels(i);
             for (std::size_t j = 0; j < row.size(); ++j)
                 if (row[j] == control)
                     return {i, j == 0};
@@ -165,18 +134,10 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
         auto* playfield = static_cast<PlayfieldView*>(object);
         return new PaintedGraphic(playfield, playfield->paintedTexts());
     }
-    if (className == QLatin1String("PicSplash")) {
+    if (className == QLatin1String("PictureBox")) {
         auto* picture = static_cast<PictureBox*>(object);
-        return new PaintedGraphic(picture,
-            {{[] { return QCoreApplication::translate("FrmSplash", "Click to start"); },
-                [picture] {
-                    // As much of it as shows inside the box's border.
-                    const QRect inside = picture->contentsRect();
-                    return SplashPrompt.translated(inside.topLeft()) & inside;
-                }}});
+        return new PaintedGraphic(picture, picture->paintedTexts());
     }
-    if (className == QLatin1String("PictureBox"))
-        return new PaintedGraphic(static_cast<PictureBox*>(object), {});
     if (className == QLatin1String("FrmScores"))
         return new ScoreWindowAccessible(static_cast<FrmScores*>(object));
     return nullptr;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -86,6 +87,36 @@ void FrmScores::Load() { showRows(handlers_.load()); }
 std::array<const QLabel*, 4> FrmScores::rowLabels(int i) const
 {
     return {lblNumber[i], lblName[i], lblLevel[i], lblTime[i]};
+}
+
+// A reader may ask while the window is still being made, before its labels.
+QString FrmScores::rowLine(int i) const
+{
+    const std::array<const QLabel*, 4> row = rowLabels(i);
+    if (std::find(row.begin(), row.end(), nullptr) != row.end())
+        return {};
+    const QString place = row[0]->text();
+    const QString name = row[1]->text();
+    const QString level = row[2]->text().trimmed();
+    const QString time = row[3]->text().trimmed();
+    if (name.isEmpty())
+        return tr("%1 no name, level %2, time %3").arg(place, level, time);
+    return tr("%1 %2, level %3, time %4").arg(place, name, level, time);
+}
+
+std::vector<PaintedGraphic::Text> FrmScores::rowReadings() const
+{
+    std::vector<PaintedGraphic::Text> readings;
+    for (int i = 0; i < ScoreEntries; ++i)
+        readings.push_back({[this, i] { return rowLine(i); },
+            [this, i] {
+                QRect place;
+                for (const QLabel* label : rowLabels(i))
+                    if (label)
+                        place |= label->geometry();
+                return place;
+            }});
+    return readings;
 }
 
 void FrmScores::showRows(const ScoreRows& rows)

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/game_forms.h"
 #include "runtime/qt/form_dialog.h"
+#include "runtime/qt/painted_graphic.h"
 #include "shell/error_box.h"
 
 class QLabel;
@@ -31,9 +33,13 @@ public:
     // The labels of row i, from its place to its time: a screen reader
     // reads them as one line.
     std::array<const QLabel*, 4> rowLabels(int i) const;
+    // Each row as that line reads (its place, name, level and time, the
+    // numbers without the blank before them), lying over its labels.
+    std::vector<PaintedGraphic::Text> rowReadings() const;
 
 private:
     void showRows(const ScoreRows& rows);
+    QString rowLine(int i) const;
 
     ScoreWindowHandlers handlers_;
     HandlerRunner run_;

@@ -19,6 +19,10 @@ constexpr int ClientHeight = 4170;
 constexpr int PictureWidth = 6615;
 constexpr int PictureHeight = 4215;
 
+// Where the splash picture says "Click to start": the band of earth along
+// its foot, in the picture's pixels.
+const QRect Prompt(0, 224, 439, 52);
+
 // The picture box: a click on it closes the splash. A click is the left
 // button pressed on the picture and released over it; other buttons, and a
 // press dragged off the splash, do nothing.
@@ -27,6 +31,16 @@ class PicSplash final : public PictureBox {
 
 public:
     explicit PicSplash(QDialog* splash) : PictureBox(splash), splash_(splash) { }
+
+    std::vector<PaintedGraphic::Text> paintedTexts() const override
+    {
+        return {{[] { return FrmSplash::tr("Click to start"); },
+            [this] {
+                // As much of it as shows inside the box's border.
+                const QRect inside = contentsRect();
+                return Prompt.translated(inside.topLeft()) & inside;
+            }}};
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -62,7 +76,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent)
     picSplash->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picSplash->setPicture(QPixmap(QStringLiteral(":/pictures/splash.png")));
     // The picture's title; a reader finds its "Click to start" as a text of
-    // the picture's (accessible_windows.cpp).
+    // the picture's.
     picSplash->setAccessibleName(tr("Skitterfall"));
     setAccessibleDescription(tr("Click the picture, or press Enter, Space or Escape, to start the game."));
 }

@@ -43,8 +43,8 @@ private:
     // What the playfield shows of the state, and all that a sync copies: the
     // rest (the score table with its long names) is never looked at here.
     struct Shown {
-        std::string fraGameCaption;
-        std::string lblTimeCaption;
+        NumberedCaption fraGameCaption;
+        NumberedCaption lblTimeCaption;
         EnemyBoxes picBad;
         BossBoxes picBoss;
     };

@@ -24,6 +24,11 @@ QString shownLine(std::string_view line)
 
 } // namespace
 
+QString shownText(const NumberedCaption& caption)
+{
+    return QCoreApplication::translate(texts::Context, caption.text) + QString::fromStdString(caption.number);
+}
+
 QString shownText(const std::string& text)
 {
     const QString whole = shownLine(text);

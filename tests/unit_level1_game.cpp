@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(g.s.picBad[0].Left, 4800.0f);
         QCOMPARE(g.s.picBad[0].Top, 2550.0f);
         QCOMPARE(g.s.picBad[0].Picture.file, std::string("bug.bmp"));
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  1"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  59"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  1"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  59"));
 
         // Occupied, the slot is still rolled for every tick.
         for (int n = 2; n <= 22; ++n) {
@@ -68,11 +68,11 @@ private slots:
             QCOMPARE(g.s.picBad[slot].Left, 8000.0f);
         }
         // The captions show the lost game until the next tick.
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  37"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  37"));
 
         tick(g, {0.5f});
         QCOMPARE(g.s.picBad[0].Left, 5225.0f);
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  59"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  59"));
         QCOMPARE(g.forms.shown.size(), shown.size());
     }
 

@@ -24,16 +24,19 @@ void midBossWave(ScriptedGame& g)
     midGame(g.s);
     g.s.intLevel = 30;
     g.s.intTime = 42;
-    g.s.fraGameCaption = "Level  30";
-    g.s.lblTimeCaption = "Time =  42";
+    g.s.fraGameCaption = {texts::Level, " 30"};
+    g.s.lblTimeCaption = {texts::TimeLeft, " 42"};
 }
 
 // What applying a level leaves: the game running at the new level with its
 // time, every regular slot free and parked with its Top and picture kept,
 // new bosses in slots 0 to newBosses - 1 and every other boss as it was.
+// A row's caption, as the level select writes it: "Level " and the number.
+NumberedCaption levelCaption(const std::string& english) { return {texts::Level, english.substr(6)}; }
+
 GameState afterJump(GameState s, const std::string& caption, int level, int time, int newBosses)
 {
-    s.fraGameCaption = caption;
+    s.fraGameCaption = levelCaption(caption);
     s.intLevel = level;
     s.intTime = time;
     s.intFlap = 0;
@@ -118,12 +121,12 @@ private slots:
         g.game.frmCheat_Load();
         QVERIFY(!g.s.timGame.Enabled);
         QVERIFY(g.game.frmCheat_cmdOK_Click(typed.toStdString()));
-        QCOMPARE(QString::fromStdString(g.s.fraGameCaption), caption);
+        QCOMPARE(QString::fromStdString(g.s.fraGameCaption.english()), caption);
         // OK only hands the level on: nothing else changes before the timer.
         GameState handedOn = before;
         handedOn.timGame.Enabled = false;
         handedOn.timCheat.Enabled = true;
-        handedOn.fraGameCaption = caption.toStdString();
+        handedOn.fraGameCaption = levelCaption(caption.toStdString());
         COMPARE_STATE(g.s, handedOn);
 
         g.game.timCheat_Timer();
@@ -199,7 +202,7 @@ private slots:
 
         QVERIFY(!g.game.frmCheat_cmdOK_Click(typed.toStdString()));
         QVERIFY(!g.s.timCheat.Enabled);
-        QCOMPARE(QString::fromStdString(g.s.fraGameCaption), QStringLiteral("Level  30"));
+        QCOMPARE(QString::fromStdString(g.s.fraGameCaption.english()), QStringLiteral("Level  30"));
         COMPARE_STATE(g.s, open);
     }
 };

@@ -97,8 +97,8 @@ private slots:
         for (int i = 0; i < playfield::BossSlots; ++i)
             QCOMPARE(g.s.picBoss[i].Left, playfield::ParkedLeft);
         QCOMPARE(g.s.picBad[3].Picture.file, std::string("explode.bmp"));
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  7"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  33"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  7"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  33"));
         QCOMPARE(g.s.picBad[10].Top, 500.0f);
         QCOMPARE(g.s.picBoss[9].Top, 780.0f);
         QCOMPARE(g.s.picBoss[9].Picture.file, std::string("boss2.bmp"));
@@ -128,8 +128,8 @@ private slots:
             QCOMPARE(box.Left, playfield::ParkedLeft);
         QCOMPARE(g.s.picBad[1].Top, 3000.0f);
         QCOMPARE(g.s.picBoss[8].Top, 360.0f);
-        QCOMPARE(g.s.fraGameCaption, std::string("Level 1"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time = 0"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level 1"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time = 0"));
         QVERIFY(g.s.timGame.Enabled);
         QCOMPARE(g.s.intCount.value(), 5);
     }

@@ -283,8 +283,8 @@ private slots:
         GameState expected = g.s;
         expected.intTime = 99;
         expected.intCount = 11;
-        expected.fraGameCaption = "Level " + Str(Integer(level));
-        expected.lblTimeCaption = "Time =  99";
+        expected.fraGameCaption = {texts::Level, Str(Integer(level))};
+        expected.lblTimeCaption = {texts::TimeLeft, " 99"};
 
         g.game.timGame_Timer();
 

@@ -42,9 +42,10 @@ private slots:
         row("s.picBad[0].Picture.file \"bug.bmp\", expected \"\"",
             [](GameState& s) { s.picBad[0].Picture.file = "bug.bmp"; });
         row("s.picBoss[9].Left 8000, expected 2760", [](GameState& s) { s.picBoss[9].Left = 8000; });
-        row("s.fraGameCaption \"Level  2\", expected \"Level 1\"", [](GameState& s) { s.fraGameCaption = "Level  2"; });
+        row("s.fraGameCaption \"Level  2\", expected \"Level 1\"",
+            [](GameState& s) { s.fraGameCaption = {texts::Level, " 2"}; });
         row("s.lblTimeCaption \"Time =  9\", expected \"Time = 0\"",
-            [](GameState& s) { s.lblTimeCaption = "Time =  9"; });
+            [](GameState& s) { s.lblTimeCaption = {texts::TimeLeft, " 9"}; });
         row("s.mnuPauseCaption \"Un&Pause\", expected \"&Pause\"",
             [](GameState& s) { s.mnuPauseCaption = "Un&Pause"; });
         row("s.picBombDragMode 0, expected 1", [](GameState& s) { s.picBombDragMode = dragmode::Manual; });

@@ -56,8 +56,8 @@ private slots:
         g.clock.seconds = 4321.25;
         g.random.script({NoSpawn});
         g.game.timGame_Timer();
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  1"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  59"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  1"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  59"));
         QCOMPARE(g.s.intTime.value(), 59);
         // Re-seeded once, from the clock.
         QCOMPARE(g.random.seeds, std::vector<double>{4321.25});
@@ -76,14 +76,14 @@ private slots:
             g.game.timGame_Timer();
         }
         QCOMPARE(g.s.intLevel.value(), 1);
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  1"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  1"));
         QVERIFY(g.forms.shown.empty());
 
         // Level 2's schedule rolls for slots 0 to 2 in the same tick.
         g.random.scriptRepeated(1 + 2, NoSpawn);
         g.game.timGame_Timer();
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  1"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  0"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  1"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  0"));
         QCOMPARE(g.s.intLevel.value(), 2);
         QCOMPARE(g.s.intTime.value(), 70);
         QCOMPARE(g.forms.shown, std::vector<std::string>{welcome(2)});
@@ -91,8 +91,8 @@ private slots:
 
         g.random.scriptRepeated(3, NoSpawn);
         g.game.timGame_Timer();
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  2"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  69"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  2"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  69"));
         QCOMPARE(g.forms.shown.size(), std::size_t(1));
     }
 
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(g.s.intCount.value(), 11);
         QCOMPARE(g.s.intLevel.value(), 1);
         QCOMPARE(g.s.intTime.value(), 60);
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  5"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  30"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  5"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  30"));
         // Level 1's schedule: a bug created at 5000 and moved 200 at once.
         QVERIFY(g.random.draws.empty());
         QCOMPARE(g.s.intBadType[0].value(), kind::Bug);
@@ -222,8 +222,8 @@ private slots:
 
         g.random.script({NoSpawn});
         g.game.timGame_Timer();
-        QCOMPARE(g.s.fraGameCaption, std::string("Level  1"));
-        QCOMPARE(g.s.lblTimeCaption, std::string("Time =  59"));
+        QCOMPARE(g.s.fraGameCaption.english(), std::string("Level  1"));
+        QCOMPARE(g.s.lblTimeCaption.english(), std::string("Time =  59"));
         QCOMPARE(g.s.picBad[0].Left, 4600.0f);
         QCOMPARE(g.forms.shown.size(), std::size_t(3));
     }

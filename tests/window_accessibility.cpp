@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(childReadings(playfield), (QStringList{staticText("Level  1"), staticText("Time =  59")}));
         w.window.run([&] { w.game.timGame_Timer(); });
         QCOMPARE(reading(playfield->child(1)), staticText("Time =  58"));
-        w.s.fraGameCaption = "Level  12";
+        w.s.fraGameCaption = {texts::Level, " 12"};
         w.window.sync();
         QCOMPARE(reading(playfield->child(0)), staticText("Level  12"));
 

@@ -132,7 +132,7 @@ private slots:
         });
         QVERIFY(ran);
         QVERIFY(g.s.timCheat.Enabled);
-        QCOMPARE(QString::fromStdString(g.s.fraGameCaption), QStringLiteral("Level  12"));
+        QCOMPARE(QString::fromStdString(g.s.fraGameCaption.english()), QStringLiteral("Level  12"));
 
         g.game.timCheat_Timer();
         QCOMPARE(g.s.intLevel.value(), 12);

@@ -40,7 +40,7 @@ int runErringTick(int argc, char* argv[])
             // What a playfield drawn afresh from the state shows.
             PlayfieldView current(g.s);
             const bool shown = g.window.playfield()->grab().toImage() == current.grab().toImage();
-            std::printf("caption %s\n", g.s.lblTimeCaption.c_str());
+            std::printf("caption %s\n", g.s.lblTimeCaption.english().c_str());
             std::printf("playfield %s\n", shown ? "current" : "stale");
             std::printf("box %s|%s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));
             std::printf("look %s\n", qPrintable(messageBoxMisfit(box)));
@@ -94,7 +94,7 @@ int runThrowing(int argc, char* argv[], const QString& where, const QString& wha
     g.s.timGame.Enabled = true;
     if (where == QLatin1String("timer")) {
         pictures.onLoad = raise;
-        g.s.fraGameCaption = "Level 10";
+        g.s.fraGameCaption = {texts::Level, "10"};
         g.s.timCheat.Enabled = true;
         g.window.sync();
     } else {

@@ -13,12 +13,12 @@
 #include <QTranslator>
 
 #include "game/shown_texts.h"
-#include "runtime/conversions.h"
 #include "runtime/qt/form_style.h"
 #include "runtime/qt/translations.h"
 #include "runtime/runtime_error.h"
 #include "shell/shown_text.h"
 #include "support/game_window.h"
+#include "support/translation_file.h"
 #include "support/window_test_main.h"
 
 namespace {
@@ -212,35 +212,51 @@ private slots:
         }
     }
 
-    // A text the rules write before a number is shown translated with the
-    // number after it as it stands, the About box's lines each alone, and
-    // the error box with its number and file.
+    // A caption's text, and a text the rules write before a number in a box,
+    // is shown translated with the number after it as it stands, the About box's lines each alone, and
+    // the error box with its number and file. The expected texts are the
+    // English ones written out and their translations as the language's
+    // file holds them.
     void numbersStayAsTheyAre_data() { addLanguageRows(); }
     void numbersStayAsTheyAre()
     {
         QFETCH(QString, language);
         const Translations translations{QLocale(language)};
-        const auto tr = [](const char* text) { return QCoreApplication::translate(texts::Context, text); };
-        for (const Integer number : {Integer(12), Integer(-5), Integer(0), Integer(100)}) {
-            const std::string n = Str(number);
-            QCOMPARE(shownText(texts::Level + n), tr(texts::Level) + QString::fromStdString(n));
-            QCOMPARE(shownText(texts::TimeLeft + n), tr(texts::TimeLeft) + QString::fromStdString(n));
-            QCOMPARE(shownText(texts::WelcomeToLevel + n), tr(texts::WelcomeToLevel) + QString::fromStdString(n));
+        const auto inFile = [&](const char* context, const char* source) {
+            const QString text = translationInFile(language, context, QString::fromUtf8(source));
+            if (text.isNull())
+                QTest::qFail(qPrintable(QStringLiteral("no translation of \"%1\"").arg(source)), __FILE__, __LINE__);
+            return text;
+        };
+        const auto game = [&](const char* source) { return inFile("Game", source); };
+        for (const char* number : {"12", "-5", "0", "100"}) {
+            QCOMPARE(shownText(NumberedCaption{texts::Level, number}), game("Level ") + number);
+            QCOMPARE(shownText(NumberedCaption{texts::TimeLeft, number}), game("Time = ") + number);
+            QCOMPARE(shownText(std::string("Welcome to level ") + number), game("Welcome to level ") + number);
         }
-        const std::string about = std::string(texts::MadeBy) + "\r\n" + texts::Version + "1.0\r\n" + texts::Released
-            + "\r\n" + texts::Address;
-        const QStringList lines{tr(texts::MadeBy), tr(texts::Version) + "1.0", tr(texts::Released), texts::Address};
+        const std::string about = "Made by the Skitterfall developers\r\nVersion 1.0\r\nAugust 26th, "
+                                  "2003\r\ngithub.com/skitterfall/skitterfall";
+        const QStringList lines{game("Made by the Skitterfall developers"), game("Version ") + "1.0",
+            game("August 26th, 2003"), "github.com/skitterfall/skitterfall"};
         QCOMPARE(shownText(about), lines.join("\r\n"));
-        QCOMPARE(shownText(texts::HelpText), tr(texts::HelpText));
+        const char* const help = "- Simple game. Click on the bomb hold\r\n"
+                                 "down the button and drag it over all\r\n"
+                                 "the bugs and clouds that appear.\r\n"
+                                 "When anything gets next to your man,\r\n"
+                                 "even a cloud above, you lose.\r\n"
+                                 "- The cheat feature lets you go to any\r\n"
+                                 "level you want instantly. Anything\r\n"
+                                 "over level 30 though gets insane.";
+        QCOMPARE(shownText(help), game(help));
 
         // The error box's number and file as they are, its words translated.
         const auto runtime = [](const std::string& text) {
             return QCoreApplication::translate("Runtime", text.c_str()).toStdString();
         };
         const std::string box = errorBoxText(RuntimeError::fileNotFound("bug.bmp"), runtime);
-        const QString heading = QCoreApplication::translate("Runtime", "Run-time error '%1':").arg(53);
         QCOMPARE(QString::fromStdString(box),
-            heading + "\n\n" + QCoreApplication::translate("Runtime", "File not found") + ": \"bug.bmp\"");
+            inFile("Runtime", "Run-time error '%1':").arg(53) + "\n\n" + inFile("Runtime", "File not found")
+                + ": \"bug.bmp\"");
     }
 };
 

@@ -80,11 +80,13 @@ public:
     QRegion region;
 };
 
-// Lets every repaint the window still owes happen.
-void settle()
+// Makes every repaint the window still owes happen now: the update request
+// that Qt would post to the window, sent at once, waiting on no clock.
+void settle(QWidget& window)
 {
-    QTest::qWait(20);
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
 }
 
 } // namespace
@@ -123,7 +125,7 @@ private slots:
             w.s.picBad[6].Picture = picture;
             w.placeEnemy(6, kind::Bug, left, top);
         }
-        settle();
+        settle(w.window);
         const QImage shown = w.window.playfield()->grab().toImage();
 
         const QRect box = boss ? QRect(200, 80, 30, 30) : QRect(200, 80, 40, 20);
@@ -158,7 +160,7 @@ private slots:
         }
         // Half out past the frame's right edge, at pixels 400..439.
         w.placeEnemy(0, kind::Bug, 6000, 1500);
-        settle();
+        settle(w.window);
 
         const QImage shown = w.window.grab().toImage();
         const QRect frame(w.window.playfield()->mapTo(&w.window, QPoint(0, 0)), w.window.playfield()->size());
@@ -180,7 +182,7 @@ private slots:
         ScriptedPictures pictures;
         GameWindow w(pictures);
         w.window.run([&] { w.game.timGame_Timer(); });
-        QCOMPARE(w.s.lblTimeCaption, std::string("Time =  59"));
+        QCOMPARE(w.s.lblTimeCaption.english(), std::string("Time =  59"));
 
         TextRecorder recorder(w.window.playfield()->size());
         w.window.playfield()->render(&recorder);
@@ -215,7 +217,7 @@ private slots:
         w.placeEnemy(3, kind::Bug, 3000, 1200);
         w.placeEnemy(4, kind::Fly, 4500, 600);
         w.placeBoss(0, 1500, 1500);
-        settle();
+        settle(w.window);
 
         PaintSpy spy(w.window.playfield());
         if (change == "move left")
@@ -226,9 +228,9 @@ private slots:
         } else if (change == "picture")
             w.s.picBad[3].Picture = solidPicture("explode.bmp", Red, {40, 30});
         else if (change == "time")
-            w.s.lblTimeCaption = "Time =  58";
+            w.s.lblTimeCaption = {texts::TimeLeft, " 58"};
         w.window.sync();
-        settle();
+        settle(w.window);
 
         if (places.isEmpty()) {
             QCOMPARE(spy.paints, 0);

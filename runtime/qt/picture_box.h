@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <vector>
+
 #include <QFrame>
 #include <QPixmap>
+
+#include "runtime/qt/painted_graphic.h"
 
 // A picture box: shows its picture from the top-left corner of its frame's
 // inside, clipped to it. On a denser screen each pixel of the picture is
@@ -16,6 +20,9 @@ public:
     explicit PictureBox(QWidget* parent = nullptr) : QFrame(parent) { }
 
     void setPicture(const QPixmap& picture);
+    // The texts its picture shows, as a screen reader finds them: none
+    // unless a box that knows its picture says.
+    virtual std::vector<PaintedGraphic::Text> paintedTexts() const { return {}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -33,8 +33,8 @@ void midGame(GameState& s)
         s.picBoss[i].Top = static_cast<Single>(600 + 20 * i);
         s.picBoss[i].Picture = Picture{bitmap::Boss2, nullptr};
     }
-    s.fraGameCaption = "Level  7";
-    s.lblTimeCaption = "Time =  33";
+    s.fraGameCaption = {texts::Level, " 7"};
+    s.lblTimeCaption = {texts::TimeLeft, " 33"};
     s.timExplode.Enabled = true;
     for (int i = 0; i < 5; ++i) {
         s.strScoreName[i] = "Old" + std::to_string(i);

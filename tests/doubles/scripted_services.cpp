@@ -13,10 +13,10 @@ float ScriptedRandom::Rnd()
     if (draws.empty()) {
         const std::string message
             = "the game drew more random numbers than the " + std::to_string(taken) + " the test scripted";
-        if (!onRunOut)
+        if (!onOutOfScript)
             throw std::logic_error(message);
         if (overdrawn++ == 0)
-            onRunOut(message);
+            onOutOfScript(message);
         return 0.0f;
     }
     const float r = draws.front();
@@ -46,8 +46,14 @@ std::optional<std::string> ScriptedForms::ShowName()
     shown.push_back("ShowName");
     if (onName)
         return onName();
-    if (names.empty())
-        throw std::logic_error("the game asked for a name the test did not script");
+    if (names.empty()) {
+        const std::string message = "the game asked for a name the test did not script";
+        if (!onOutOfScript)
+            throw std::logic_error(message);
+        if (unscriptedNames++ == 0)
+            onOutOfScript(message);
+        return std::nullopt;
+    }
     auto name = names.front();
     names.pop_front();
     return name;

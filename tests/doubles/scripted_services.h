@@ -14,12 +14,15 @@
 #include "game/game.h"
 #include "game/services.h"
 
-// Random draws given by the test, in order. Running out of draws is a test
-// failure, not a runtime error, so no handler that ignores errors swallows
-// it: onRunOut, when set, is told at the first draw past the script and the
-// game gets 0 from then on, so that a QtTest row fails where it is, named,
-// and the program goes on to the next (ScriptedGame sets it); without
-// onRunOut a draw past the script throws std::logic_error.
+// What a double does when the game goes past its script: a test failure,
+// not a runtime error, so no handler that ignores errors swallows it. When
+// set, it is told once and the double answers with a harmless value from
+// then on, so that a QtTest row fails where it is, named, and the program
+// goes on to the next (tests/support sets it); unset, the double throws
+// std::logic_error, which ends a soak or a fuzzer's run.
+using OutOfScript = std::function<void(const std::string& message)>;
+
+// Random draws given by the test, in order; past them the game gets 0.
 class ScriptedRandom final : public Random {
 public:
     void Randomize(double seed) override { seeds.push_back(seed); }
@@ -39,7 +42,7 @@ public:
     int taken = 0;
     // The draws past the script.
     int overdrawn = 0;
-    std::function<void(const std::string& message)> onRunOut;
+    OutOfScript onOutOfScript;
 };
 
 // The draws a test queued, then the game's own generator, so that handlers
@@ -73,12 +76,16 @@ public:
     std::vector<std::string> shown;
     std::deque<std::optional<std::string>> names;
     // Each runs after its call is recorded. onName, when set, answers the
-    // name dialog in place of names.
+    // name dialog in place of names; a name asked past them is out of
+    // script, and the dialog is cancelled.
     std::function<void(const std::string& prompt, const std::string& title)> onMsgBox;
     std::function<std::optional<std::string>()> onName;
     std::function<void(const ScoreWindowHandlers&)> onScores;
     std::function<void(const LevelSelectHandlers&)> onCheat;
     std::function<void()> onEnd;
+    OutOfScript onOutOfScript;
+    // The names asked past the script.
+    int unscriptedNames = 0;
 };
 
 // Pictures that are only names, with files the test declares missing or

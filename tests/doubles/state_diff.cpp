@@ -85,8 +85,8 @@ void compare(Lines& out, const std::string& name, const GameState& actual, const
     compare(out, n + "intScoreTime", intScoreTime, e.intScoreTime);
     compare(out, n + "picBad", picBad, e.picBad);
     compare(out, n + "picBoss", picBoss, e.picBoss);
-    compare(out, n + "fraGameCaption", fraGameCaption, e.fraGameCaption);
-    compare(out, n + "lblTimeCaption", lblTimeCaption, e.lblTimeCaption);
+    compare(out, n + "fraGameCaption", fraGameCaption.english(), e.fraGameCaption.english());
+    compare(out, n + "lblTimeCaption", lblTimeCaption.english(), e.lblTimeCaption.english());
     compare(out, n + "mnuPauseCaption", mnuPauseCaption, e.mnuPauseCaption);
     compare(out, n + "picBombDragMode", picBombDragMode, e.picBombDragMode);
     compare(out, n + "timGame", timGame, e.timGame);

@@ -5,23 +5,25 @@
 # CPack makes the same package byte for byte from any clone of the last
 # commit, with nothing set by hand: two clones in folders of different names
 # and depths, the first's files an hour older, as a clone made earlier
-# would be, each built in its own build/. The file times are the last
-# commit's, and neither the folders' paths nor the files' times reach the
-# programs. Only what the package holds is built.
+# would be, the first built in its own build/ and the second in a folder
+# beside it, outside its tree. The file times are the last commit's, and
+# neither the folders' paths nor the files' times reach the programs. Only
+# what the package holds is built.
 source "$(dirname "$0")/session.sh"
 
 git -C "$SKITTERFALL_SOURCE" rev-parse --verify --quiet HEAD >/dev/null || { echo "not a git checkout"; exit 77; }
 
-# Configures, builds and packs a clone in its build/; prints the package.
-#   pack CLONE
+# Configures, builds and packs a clone in a build folder; prints the
+# package.
+#   pack CLONE BUILD
 pack() {
-    local build=$1/build
+    local build=$2
     {
         cmake -S "$1" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
             && cmake --build "$build" --target skitterfall skitterfall-message skitterfall_documents \
             && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/deb"
-    } >"$1.log" 2>&1 || { tail -n 30 "$1.log" >&2; return 1; }
+    } >"$build.log" 2>&1 || { tail -n 30 "$build.log" >&2; return 1; }
     echo "$build"/deb/skitterfall_*.deb
 }
 
@@ -31,9 +33,10 @@ clone_source "$session/one" 1
 clone_source "$session/elsewhere/the-second-clone"
 
 step build
-pack "$session/one" >"$session/one.deb" &
+pack "$session/one" "$session/one/build" >"$session/one.deb" &
 first=$!
-pack "$session/elsewhere/the-second-clone" >"$session/two.deb" || fail "the second build failed"
+pack "$session/elsewhere/the-second-clone" "$session/elsewhere/its-build" >"$session/two.deb" \
+    || fail "the second build failed"
 wait "$first" || fail "the first build failed"
 
 step compare

@@ -91,6 +91,18 @@ stopped_by_signal() {
     exit "$1"
 }
 
+# A command that fails outside the test's own checks stops the test, as set -e
+# asks; it says so as fail does: the step, the command and its status, and
+# where the script ran it. A command substitution, where bash leaves set -e
+# off, and a command whose failure the test handles are not such a stop.
+command_failed() {
+    local status=$1 command=$2 where=$3
+    [[ $- == *e* ]] || return "$status"
+    fail "the command \`$command\` ended with status $status ($where)"
+}
+set -E
+trap 'command_failed $? "$BASH_COMMAND" "${BASH_SOURCE[0]##*/}:$LINENO"' ERR
+
 # Commands that stop what a test started besides the game, the window
 # manager and the X server (a session bus, say): run as the session ends,
 # after the game stops, the last one added first.

@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 # The Debian source package: dpkg-buildpackage builds it from the release
-# tarball of the last commit (scripts/release HEAD), running the unit and
-# window tests, in two clones at once: folders of different names, the
-# first's files an hour older, one built under a new account's umask (0002)
-# and the other under 0077. The two tarballs are the same byte for byte, and
-# so are the two binary packages, whose files have Debian's modes; lintian
-# finds no error or warning in the source or the binary package, and shows
-# all it says; the binary package holds the files the CPack package holds,
-# and besides the Debian changelog and lintian's override.
+# tarball of the last commit (scripts/release HEAD) in two clones at once:
+# folders of different names, the first's files an hour older, one built
+# under a new account's umask (0002), running the unit and window tests, and
+# the other under 0077 with nocheck, which builds and runs no tests. The two
+# tarballs are the same byte for byte, and so are the two binary packages,
+# whose files have Debian's modes; lintian finds no error or warning in the
+# source or the binary package, and shows all it says; the binary package
+# holds the files the CPack package holds, and besides the Debian changelog
+# and lintian's override.
 source "$(dirname "$0")/session.sh"
 
 git -C "$SKITTERFALL_SOURCE" rev-parse --verify --quiet HEAD >/dev/null || { echo "not a git checkout"; exit 77; }
@@ -21,8 +22,9 @@ clone_source "$session/elsewhere/the-second-clone"
 
 # Makes the clone's release tarball in a folder under a umask, unpacks it
 # there as its upstream tarball, adds the clone's Debian packaging, which the
-# tarball leaves out, and builds the source and binary packages there.
-#   build_in CLONE FOLDER UMASK
+# tarball leaves out, and builds the source and binary packages there, with
+# any further DEB_BUILD_OPTIONS.
+#   build_in CLONE FOLDER UMASK [OPTION]
 build_in() (
     umask "$3"
     mkdir -p "$2"
@@ -32,7 +34,7 @@ build_in() (
     tar -xJf "$tarball" -C "$2"
     [ ! -e "$2/$name/debian" ] || { echo "the release tarball holds debian/" >&2; exit 1; }
     git -C "$1" archive --prefix=debian/ HEAD:debian | tar -x -C "$2/$name"
-    (cd "$2/$name" && DEB_BUILD_OPTIONS="parallel=$(($(nproc) / 2 + 1))" \
+    (cd "$2/$name" && DEB_BUILD_OPTIONS="${4:-} parallel=$(($(nproc) / 2 + 1))" \
         dpkg-buildpackage -us -uc) >"$2.log" 2>&1 || { tail -n 40 "$2.log" >&2; exit 1; }
 )
 
@@ -40,9 +42,11 @@ step build
 unset SOURCE_DATE_EPOCH
 build_in "$session/one" "$session/first-build" 0002 &
 first=$!
-build_in "$session/elsewhere/the-second-clone" "$session/second" 0077 || fail "dpkg-buildpackage failed in the second folder"
+build_in "$session/elsewhere/the-second-clone" "$session/second" 0077 nocheck \
+    || fail "dpkg-buildpackage failed in the second folder"
 wait "$first" || fail "dpkg-buildpackage failed in the first folder"
 grep -E '^[0-9]+% tests passed' "$session/first-build.log" || fail "dh_auto_test ran no tests"
+! grep -qE 'tests passed|Building CXX object tests/' "$session/second.log" || fail "the nocheck build built or ran tests"
 tarball=$(ls "$session"/first-build/release/skitterfall-*.tar.xz)
 version=$(basename "$tarball" .tar.xz)
 version=${version#skitterfall-}

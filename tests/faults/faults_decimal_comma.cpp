@@ -59,7 +59,7 @@ private slots:
         g.game.Load();
         g.game.frmCheat_Load();
         QVERIFY(g.game.frmCheat_cmdOK_Click(typed.toStdString()));
-        QCOMPARE(QString::fromStdString(g.s.fraGameCaption), caption);
+        QCOMPARE(QString::fromStdString(g.s.fraGameCaption.english()), caption);
         g.game.timCheat_Timer();
         QCOMPARE(g.s.intLevel.value(), level);
     }

@@ -15,7 +15,7 @@ Snapshot Snapshot::of(const GameState& s)
     }
     for (int i = 0; i < 10; ++i)
         snap.boss[static_cast<std::size_t>(i)] = s.picBoss[i];
-    snap.fraCaption = s.fraGameCaption;
+    snap.fraCaption = s.fraGameCaption.english();
     snap.explodeOn = s.timExplode.Enabled;
     return snap;
 }

@@ -65,6 +65,35 @@ bool readSettings(Settings& settings, int argc, char** argv)
     return true;
 }
 
+// A run of this many ticks reaches every handler and every level the level
+// select offers many times over; one that missed any has not checked what
+// it was run to check.
+constexpr long long CoveringTicks = 100000;
+
+// What a run never did, or empty.
+std::string missedGround(const SoakFigures& f)
+{
+    std::string missed;
+    const auto expect = [&](long long count, const char* what) {
+        if (count == 0)
+            missed += missed.empty() ? what : std::string(", ") + what;
+    };
+    for (std::size_t i = 0; i < f.selected.size(); ++i)
+        if (f.selected[i] == 0)
+            expect(0, ("level " + std::to_string(static_cast<int>(i) - 9) + " selected").c_str());
+    expect(f.bossHits, "a boss hit");
+    expect(f.wavesCleared, "a boss wave cleared");
+    expect(f.refusedTexts, "a level select text refused");
+    expect(f.selectsClosed, "a level select closed");
+    expect(f.losses, "a game lost");
+    expect(f.namesTyped, "a name typed");
+    expect(f.nameDialogsClosed, "a name dialog closed");
+    expect(f.erases, "an erase");
+    expect(f.pauses, "a pause");
+    expect(f.ticksInsideOtherWindows, "a tick under another window");
+    return missed;
+}
+
 void printFigures(const SoakFigures& f, double wall)
 {
     int levelsApplied = 0;
@@ -104,7 +133,14 @@ int main(int argc, char** argv)
     int status = EXIT_SUCCESS;
     try {
         session.play(settings.ticks, settings.seconds);
-        std::printf("soak: passed\n");
+        const SoakFigures& figures = session.figures();
+        const std::string missed = figures.ticks >= CoveringTicks ? missedGround(figures) : std::string();
+        if (missed.empty()) {
+            std::printf("soak: passed\n");
+        } else {
+            std::printf("soak: FAILED: %lld ticks never came to %s\n", figures.ticks, missed.c_str());
+            status = EXIT_FAILURE;
+        }
     } catch (const SoakFailure& failure) {
         std::printf("soak: FAILED at %s:\n  %s\n  reproduce with: soak_player --seed %llu --ticks %lld\n",
             session.where().c_str(), failure.what(), static_cast<unsigned long long>(settings.seed),

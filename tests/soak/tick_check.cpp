@@ -132,10 +132,12 @@ void expectTick(const Snapshot& before, const GameState& after, const TickRecord
     const int level = advanced ? std::min(before.level + 1, 32767) : before.level;
     const int time = advanced ? levelTicks(level) : before.time - 1;
 
-    SOAK_EXPECT(after.fraGameCaption == "Level " + shown(before.level),
-        "the frame reads \"" + after.fraGameCaption + "\" after a tick at level " + std::to_string(before.level));
-    SOAK_EXPECT(after.lblTimeCaption == "Time = " + shown(before.time - 1),
-        "the label reads \"" + after.lblTimeCaption + "\" after a tick from " + std::to_string(before.time));
+    const std::string frame = after.fraGameCaption.english();
+    const std::string label = after.lblTimeCaption.english();
+    SOAK_EXPECT(frame == "Level " + shown(before.level),
+        "the frame reads \"" + frame + "\" after a tick at level " + std::to_string(before.level));
+    SOAK_EXPECT(label == "Time = " + shown(before.time - 1),
+        "the label reads \"" + label + "\" after a tick from " + std::to_string(before.time));
 
     std::vector<std::string> boxes;
     if (advanced)

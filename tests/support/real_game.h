@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "doubles/scripted_services.h"
@@ -12,6 +11,7 @@
 #include "game/game.h"
 #include "runtime/qt/qt_pictures.h"
 #include "runtime/qt/qt_text_files.h"
+#include "support/out_of_script.h"
 
 // The game with the real generator and the real pictures of the working
 // directory, and windows that answer as the test queues: the score window
@@ -34,6 +34,7 @@ struct BasicRealGame {
     {
         s.strFile = "Scores.dat";
         forms.onScores = [](const ScoreWindowHandlers& window) { window.load(); };
+        forms.onOutOfScript = failRunningRow;
     }
     BasicRealGame(const BasicRealGame&) = delete;
     BasicRealGame& operator=(const BasicRealGame&) = delete;
@@ -51,12 +52,14 @@ struct BasicRealGame {
     }
 
     // The level select: the dialog opens, OK with the text, its timer fires.
-    // A text that OK refuses is the test's mistake.
+    // A text that OK refuses is the test's mistake, and the level stays.
     void selectLevel(const std::string& text)
     {
         game.frmCheat_Load();
-        if (!game.frmCheat_cmdOK_Click(text))
-            throw std::logic_error("the level select refused \"" + text + "\"");
+        if (!game.frmCheat_cmdOK_Click(text)) {
+            failRunningRow("the level select refused \"" + text + "\"");
+            return;
+        }
         game.timCheat_Timer();
     }
 };

@@ -3,11 +3,12 @@
 
 #include "support/scripted_game.h"
 
-#include <QTest>
+#include "support/out_of_script.h"
 
 ScriptedGame::ScriptedGame()
 {
-    random.onRunOut = [](const std::string& message) { QTest::qFail(message.c_str(), __FILE__, __LINE__); };
+    random.onOutOfScript = failRunningRow;
+    forms.onOutOfScript = failRunningRow;
 }
 
 ScriptedGame& ScriptedGame::started()

@@ -7,8 +7,9 @@
 #include "game/game.h"
 
 // A game wired to scripted services, reset as at start-up unless told not
-// to, for a QtTest test: a draw past the script fails the running row with
-// QtTest, naming it, and the test's other rows and functions still run.
+// to, for a QtTest test: a draw or a name past the script fails the running
+// row with QtTest, naming it, and the test's other rows and functions still
+// run.
 struct ScriptedGame {
     ScriptedGame();
     ScriptedGame(const ScriptedGame&) = delete;

@@ -6,14 +6,16 @@
 
 #include <stdexcept>
 
+#include "game/high_score_update.h"
+#include "support/score_table.h"
 #include "support/scripted_game.h"
 
 namespace {
 
 const char* const ShortScript = "--short-script";
 
-// Run in a process of its own, since one of its rows fails: the middle row
-// scripts one draw too few for the new bug's place.
+// Run in a process of its own, since some of its rows fail: each middle row
+// scripts one draw or one name too few.
 class ShortScripts : public QObject {
     Q_OBJECT
 
@@ -34,19 +36,42 @@ private slots:
         g.game.CreateBug(kind::Bug, 7);
         QCOMPARE(g.random.taken, draws);
     }
+    // A result that ranks asks for a name.
+    void scoreName_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::newRow("named") << 1;
+        QTest::newRow("no name scripted") << 0;
+        QTest::newRow("named again") << 1;
+    }
+    void scoreName()
+    {
+        QFETCH(int, names);
+        ScriptedGame g;
+        g.s.strFile = "Scores.dat";
+        setScoreTable(g.s, "0/0, 0/0, 0/0, 0/0, 0/0");
+        g.s.intLevel = 2;
+        if (names > 0)
+            g.forms.names.push_back("Ann");
+        Services rt{g.forms, g.pictures, g.files, g.random, g.clock};
+        HighScoreUpdate(g.s, rt);
+        QCOMPARE(g.forms.shown, (std::vector<std::string>{"ShowName", "ShowScores"}));
+    }
     void afterwards() { QVERIFY(true); }
 };
 
 } // namespace
 
-// The scripted random numbers: a test whose game draws more than it scripted
-// fails in its own row, and the rest of the test runs.
-class ScriptedDraws : public QObject {
+// The scripted services: a test whose game draws more random numbers, or
+// asks for more names, than it scripted fails in its own row, and the rest of
+// the test runs.
+class OutOfScriptTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The row a draw short fails with a message that says so, once, and the
-    // rows and the function after it pass: the program is not ended by it.
+    // The rows a draw or a name short fail with a message that says so,
+    // once, and the rows and the functions after them pass: the program is
+    // not ended by them.
     void aShortScriptFailsItsRowAlone()
     {
         QProcess child;
@@ -57,7 +82,7 @@ private slots:
             if (line.startsWith(QLatin1String("PASS")) || line.startsWith(QLatin1String("FAIL")))
                 results << line;
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 1);
+        QCOMPARE(child.exitCode(), 2);
         QCOMPARE(results,
             (QStringList{
                 "PASS   : ShortScripts::initTestCase()",
@@ -65,14 +90,17 @@ private slots:
                 "FAIL!  : ShortScripts::createBug(one short) the game drew more random numbers than the 0 the test "
                 "scripted",
                 "PASS   : ShortScripts::createBug(enough again)",
+                "PASS   : ShortScripts::scoreName(named)",
+                "FAIL!  : ShortScripts::scoreName(no name scripted) the game asked for a name the test did not script",
+                "PASS   : ShortScripts::scoreName(named again)",
                 "PASS   : ShortScripts::afterwards()",
                 "PASS   : ShortScripts::cleanupTestCase()",
             }));
     }
 
-    // Outside a QtTest row's care (no onRunOut), a draw past the script
-    // throws, after the scripted draws came in order.
-    void withoutARowADrawPastTheScriptThrows()
+    // Outside a QtTest row's care (no onOutOfScript, as in the soak), a draw
+    // or a name past the script throws, after the scripted ones came in order.
+    void withoutARowGoingPastTheScriptThrows()
     {
         ScriptedRandom random;
         random.script({0.25f, 0.75f});
@@ -80,6 +108,11 @@ private slots:
         QCOMPARE(random.Rnd(), 0.75f);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, random.Rnd());
         QCOMPARE(random.taken, 2);
+
+        ScriptedForms forms;
+        forms.names = {"Ann"};
+        QCOMPARE(forms.ShowName(), std::optional<std::string>("Ann"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)forms.ShowName());
     }
 };
 
@@ -90,8 +123,8 @@ int main(int argc, char* argv[])
         ShortScripts child;
         return QTest::qExec(&child, argc - 1, argv);
     }
-    ScriptedDraws test;
+    OutOfScriptTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "unit_scripted_draws.moc"
+#include "unit_out_of_script.moc"

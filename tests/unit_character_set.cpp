@@ -94,4 +94,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(CharacterSet)
-#include "window_character_set.moc"
+#include "unit_character_set.moc"
