@@ -82,7 +82,7 @@ private:
     // The level a reader was last told of, the caption last seen, and
     // whether it changed since.
     Integer toldLevel_;
-    std::string toldCaption_;
+    NumberedCaption toldCaption_{"", ""};
     bool captionChanged_ = false;
     HandlerRunner guard_;
 };
