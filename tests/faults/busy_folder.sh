@@ -20,6 +20,10 @@
 #       two games open in one play folder, lost in turn: both results are in
 #       the file, though the second game read the table before the first
 #       saved.
+#   busy_folder.sh lost_at_once GAMES MS
+#       GAMES games on a disk whose every flush is MS milliseconds slow, each
+#       lost at a level of its own, their names typed at about the same
+#       moment: every result that ranks in the top five is in the file.
 #   busy_folder.sh ended_while_waiting HOW
 #       a game lost while another program holds the folder's lock for a
 #       minute, then ended as HOW says: term, hup or int (the signal, as a
@@ -258,6 +262,72 @@ two_games)
         fail "Scores.dat: $(od -c "$folder/Scores.dat" | head -n8)"
     holds "$folder/Scores.dat" $'"Ann",12,85\r\n'"$alice"$'\n'"$bruno"$'\n"Bob",3,40\r\n"",0,0\r\n'
     table_alone
+    for pid in "${pids[@]}"; do
+        kill "$pid"
+    done
+    ;;
+lost_at_once)
+    games=$2
+    flush_ms=$3
+    pids=()
+    trap 'status=$?; [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; (exit $status); end_session' EXIT
+    step start
+    windows=()
+    for ((i = 0; i < games; i++)); do
+        (
+            cd "$folder"
+            SLOW_DISK_MS=$flush_ms LD_PRELOAD="$(probe_preload) $SLOW_DISK" exec "$SKITTERFALL"
+        ) >>"$game_log" 2>&1 &
+        pids+=($!)
+        wait_window_of $! "Welcome!"
+        press_keys "$window" Return
+        wait_window_of "${pids[i]}" Skitterfall
+        press_keys "$window" alt+p
+        windows+=("$window")
+    done
+
+    step losses
+    # Past level 10 a bug reaches the man within a few seconds.
+    for ((i = 0; i < games; i++)); do
+        press_keys "${windows[i]}" alt+p ctrl+c
+        wait_window_of "${pids[i]}" "Cheat"
+        type_text "$window" $((11 + i))
+        press_keys "$window" Return
+    done
+    names=()
+    for ((i = 0; i < games; i++)); do
+        wait_window_of "${pids[i]}" "YOU LOSE!!!" 
+        press_keys "$window" Return
+        wait_window_of "${pids[i]}" "You got a high score! Type in your name..."
+        type_text "$window" "G$((11 + i))"
+        names+=("$window")
+    done
+    step names
+    for window in "${names[@]}"; do
+        press_keys "$window" Return
+    done
+    for pid in "${pids[@]}"; do
+        wait_window_of "$pid" "High Scores"
+    done
+
+    step table
+    # The five best of the old table and the results, told by their first
+    # letter and level (a name typed into many windows at once may lose a
+    # key on a busy machine).
+    expected=$( (
+        printf '%s\n' A,12 B,3
+        for ((i = 0; i < games; i++)); do echo "G,$((11 + i))"; done
+    ) | sort -t, -k2,2nr | head -n5 | sort)
+    kept() { tr -d '\r' <"$folder/Scores.dat" | sed -n 's/^"\(.\)[^"]*",\(-\?[0-9]*\),.*/\1,\2/p' | sort; }
+    # Saves that wait for the lock are made while the games run on.
+    deadline=$(($(now_ms) + 20000))
+    until [ "$(kept)" = "$expected" ]; do
+        [ "$(now_ms)" -lt "$deadline" ] || fail "Scores.dat holds $(echo $(kept)), not $(echo $expected)"
+        sleep 0.1
+    done
+    # The saves of the results that do not rank may still be under way.
+    alone() { [ "$(cd "$folder" && echo Scores*)" = Scores.dat ]; }
+    wait_until 20 "the table alone in the folder" alone
     for pid in "${pids[@]}"; do
         kill "$pid"
     done
