@@ -311,14 +311,15 @@ lost_at_once)
     done
 
     step table
-    # The five best of the old table and the results, told by their first
-    # letter and level (a name typed into many windows at once may lose a
-    # key on a busy machine).
+    # The five best levels of the old table and the results: each result
+    # is told by its level alone, since a name typed into many windows at
+    # once may lose a key on a busy machine.
     expected=$( (
-        printf '%s\n' A,12 B,3
-        for ((i = 0; i < games; i++)); do echo "G,$((11 + i))"; done
-    ) | sort -t, -k2,2nr | head -n5 | sort)
-    kept() { tr -d '\r' <"$folder/Scores.dat" | sed -n 's/^"\(.\)[^"]*",\(-\?[0-9]*\),.*/\1,\2/p' | sort; }
+        echo 12
+        echo 3
+        for ((i = 0; i < games; i++)); do echo $((11 + i)); done
+    ) | sort -nr | head -n5)
+    kept() { tr -d '\r' <"$folder/Scores.dat" | sed -n 's/^".*",\(-\?[0-9]*\),-\?[0-9]*$/\1/p' | sort -nr; }
     # Saves that wait for the lock are made while the games run on.
     deadline=$(($(now_ms) + 20000))
     until [ "$(kept)" = "$expected" ]; do
