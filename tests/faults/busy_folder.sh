@@ -21,9 +21,11 @@
 #       the file, though the second game read the table before the first
 #       saved.
 #   busy_folder.sh lost_at_once GAMES MS
-#       GAMES games on a disk whose every flush is MS milliseconds slow, each
-#       lost at a level of its own, their names typed at about the same
-#       moment: every result that ranks in the top five is in the file.
+#       GAMES games on a disk whose every flush is MS milliseconds slow, all
+#       started on the same table, each lost at a level of its own and its
+#       name sent right after the last game's score window showed: every
+#       result that ranks in the top five is in the file. (Saves at the very
+#       same moment are faults_shared_table's, in process.)
 #   busy_folder.sh ended_while_waiting HOW
 #       a game lost while another program holds the folder's lock for a
 #       minute, then ended as HOW says: term, hup or int (the signal, as a
@@ -64,11 +66,11 @@ hold_lock() {
 }
 
 # Each game's windows are told apart by its process.
-#   wait_window_of PID TITLE
+#   wait_window_of PID TITLE [SECONDS]
 wait_window_of() {
-    local pid=$1 title=$2
+    local pid=$1 title=$2 seconds=${3:-20}
     window_of() { [ -n "$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null)" ]; }
-    wait_until 20 "window \"$title\" of game $pid" window_of
+    wait_until "$seconds" "window \"$title\" of game $pid" window_of
     window=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" | head -n1)
 }
 
@@ -287,27 +289,30 @@ lost_at_once)
     done
 
     step losses
-    # Past level 10 a bug reaches the man within a few seconds.
+    # Past level 10 a bug reaches the man within a few seconds. Each game is
+    # lost before the next is touched: its box would take the keyboard's
+    # focus from another game's window while the keys are typed there.
     for ((i = 0; i < games; i++)); do
         press_keys "${windows[i]}" alt+p ctrl+c
         wait_window_of "${pids[i]}" "Cheat"
         type_text "$window" $((11 + i))
         press_keys "$window" Return
+        wait_window_of "${pids[i]}" "YOU LOSE!!!" 30
     done
     names=()
     for ((i = 0; i < games; i++)); do
-        wait_window_of "${pids[i]}" "YOU LOSE!!!" 
+        wait_window_of "${pids[i]}" "YOU LOSE!!!"
         press_keys "$window" Return
         wait_window_of "${pids[i]}" "You got a high score! Type in your name..."
         type_text "$window" "G$((11 + i))"
         names+=("$window")
     done
     step names
-    for window in "${names[@]}"; do
-        press_keys "$window" Return
-    done
-    for pid in "${pids[@]}"; do
-        wait_window_of "$pid" "High Scores"
+    # One name after another, each sent as soon as the last game's score
+    # window shows, which takes the keyboard's focus.
+    for ((i = 0; i < games; i++)); do
+        press_keys "${names[i]}" Return
+        wait_window_of "${pids[i]}" "High Scores"
     done
 
     step table
