@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "runtime/posix/regular_file.h"
+
 namespace {
 
 // A file descriptor, closed when it goes.
@@ -137,24 +139,21 @@ Target targetAt(const Place& place, struct stat& info)
 // never waiting for a writer.
 std::optional<std::string> contentAt(const Place& place)
 {
-    const Descriptor fd(
-        ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat info{};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    RegularFile file(place.folder.get(), place.name);
+    if (!file.isOpen())
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(std::min<std::int64_t>(info.st_size, LongestSavedFile)), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
+    const std::int64_t most = std::min<std::int64_t>(file.size(), LongestSavedFile);
+    std::string bytes(static_cast<std::size_t>(most), '\0');
+    std::int64_t done = 0;
+    while (done < most) {
+        const std::int64_t got = file.read(bytes.data() + done, most - done);
         if (got < 0)
             return std::nullopt;
         if (got == 0)
             break;
-        done += static_cast<std::size_t>(got);
+        done += got;
     }
-    bytes.resize(done);
+    bytes.resize(static_cast<std::size_t>(done));
     return bytes;
 }
 

@@ -8,12 +8,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFile::RegularFile(const std::string& name)
+RegularFile::RegularFile(const std::string& name) : RegularFile(AT_FDCWD, name, 0) { }
+
+RegularFile::RegularFile(int folder, const std::string& name) : RegularFile(folder, name, O_NOFOLLOW) { }
+
+RegularFile::RegularFile(int folder, const std::string& name, int flags)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer; O_NOCTTY keeps
     // a terminal from becoming the game's. The type is checked on what was
     // opened, so nothing can swap the file in between.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (fd < 0) {
         missing_ = errno == ENOENT;
         return;

@@ -13,6 +13,8 @@
 class RegularFile {
 public:
     explicit RegularFile(const std::string& name);
+    // The file of that name in an open folder, but never through a link.
+    RegularFile(int folder, const std::string& name);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
@@ -26,6 +28,8 @@ public:
     std::int64_t read(char* into, std::int64_t most);
 
 private:
+    RegularFile(int folder, const std::string& name, int flags);
+
     int fd_ = -1;
     bool missing_ = false;
     std::int64_t size_ = 0;

@@ -16,28 +16,11 @@ stage=$(stage_install)
 launcher=$stage/usr/games/skitterfall
 start_x
 
-# Starts the launcher, checks the game runs in the folder with every bitmap,
-# and ends it with Ctrl+Q.
-play_through_launcher() {
-    local folder=$1
-    start_game "$session" "$launcher"
-    wait_window "Welcome!"
-    [ "$(readlink "/proc/$game_pid/cwd")" = "$folder" ] \
-        || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $folder"
-    [ "$(readlink "/proc/$game_pid/exe")" = "$stage/usr/libexec/skitterfall/skitterfall" ] \
-        || fail "the launcher started $(readlink "/proc/$game_pid/exe")"
-    [ "$(ls "$folder"/*.bmp | wc -l)" -eq 8 ] || fail "the play folder holds: $(ls "$folder")"
-    click_at "$window" 200 100
-    wait_window "Skitterfall"
-    press_keys "$window" ctrl+q
-    expect_exit 0
-}
-
 # Starts the launcher, by another path where one is given (from the
-# session's folder), and, once the game shows its splash in the folder with
-# every bitmap, ends it: for the starts that only show the launcher's part.
+# session's folder), and waits for the game's splash, checking that the game
+# runs in the folder, with every bitmap there.
 #   splash_through_launcher FOLDER [LAUNCHER]
-splash_through_launcher() {
+start_through_launcher() {
     local folder=$1
     start_game "$session" "${2:-$launcher}"
     wait_window "Welcome!"
@@ -46,6 +29,23 @@ splash_through_launcher() {
     [ "$(readlink "/proc/$game_pid/exe")" = "$stage/usr/libexec/skitterfall/skitterfall" ] \
         || fail "the launcher started $(readlink "/proc/$game_pid/exe")"
     [ "$(ls "$folder"/*.bmp | wc -l)" -eq 8 ] || fail "the play folder holds: $(ls "$folder")"
+}
+
+# The game started so, played into and ended with Ctrl+Q.
+#   play_through_launcher FOLDER
+play_through_launcher() {
+    start_through_launcher "$1"
+    click_at "$window" 200 100
+    wait_window "Skitterfall"
+    press_keys "$window" ctrl+q
+    expect_exit 0
+}
+
+# The game started so and ended at its splash: for the starts that only show
+# the launcher's part.
+#   splash_through_launcher FOLDER [LAUNCHER]
+splash_through_launcher() {
+    start_through_launcher "$@"
     kill "$game_pid"
     wait "$game_pid" || true
     game_pid=

@@ -46,9 +46,8 @@ holds() {
 }
 
 # The folder's score file alone, with no work file beside it.
-table_alone() {
-    [ "$(cd "$folder" && echo Scores*)" = Scores.dat ] || fail "the play folder holds: $(ls -A "$folder")"
-}
+only_the_table() { [ "$(cd "$folder" && echo Scores*)" = Scores.dat ]; }
+table_alone() { only_the_table || fail "the play folder holds: $(ls -A "$folder")"; }
 
 lock_taken() { ! flock -n "$folder" true; }
 
@@ -101,6 +100,23 @@ erase_table() {
     # Erase, next to OK in the tab order, then OK.
     press_keys "$window" Tab space shift+Tab Return
     wait_gone "High Scores"
+}
+
+# The games a case starts besides $game_pid; the session ends them too.
+pids=()
+end_games() { [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; }
+at_session_end end_games
+
+# One more game in the play folder, past its splash, its main window paused
+# and in $window, its process the last of $pids.
+#   start_paused_game [VARIABLE=VALUE...]    the game's environment
+start_paused_game() {
+    (cd "$folder" && exec env "$@" "$SKITTERFALL") >>"$game_log" 2>&1 &
+    pids+=($!)
+    wait_window_of "${pids[-1]}" "Welcome!"
+    press_keys "$window" Return
+    wait_window_of "${pids[-1]}" Skitterfall
+    press_keys "$window" alt+p
 }
 
 start_x
@@ -158,23 +174,12 @@ slow_disk)
     flush_ms=$3
     saves=$session/saves
     : >"$saves"
-    pids=()
     scores=()
-    # The session ends the last game it waited for; a failure ends the rest.
-    trap 'status=$?; [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; (exit $status); end_session' EXIT
     step start
     for ((i = 0; i < games; i++)); do
-        (
-            cd "$folder"
-            SLOW_DISK_MS=$flush_ms SLOW_DISK_LOG=$saves LD_PRELOAD="$(probe_preload) $SLOW_DISK" exec "$SKITTERFALL"
-        ) >>"$game_log" 2>&1 &
-        pid=$!
-        pids+=("$pid")
-        wait_window_of "$pid" "Welcome!"
-        press_keys "$window" Return
-        wait_window_of "$pid" Skitterfall
-        press_keys "$window" alt+p ctrl+v
-        wait_window_of "$pid" "High Scores"
+        start_paused_game SLOW_DISK_MS="$flush_ms" SLOW_DISK_LOG="$saves" LD_PRELOAD="$(probe_preload) $SLOW_DISK"
+        press_keys "$window" ctrl+v
+        wait_window_of "${pids[-1]}" "High Scores"
         # Erase has the focus.
         press_keys "$window" Tab
         scores+=("$window")
@@ -231,17 +236,10 @@ file_size_limit)
     table_alone
     ;;
 two_games)
-    pids=()
-    trap 'status=$?; [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; (exit $status); end_session' EXIT
     step start
     games=()
-    for name in first second; do
-        (cd "$folder" && exec "$SKITTERFALL") >>"$game_log" 2>&1 &
-        pids+=($!)
-        wait_window_of $! "Welcome!"
-        press_keys "$window" Return
-        wait_window_of "${pids[-1]}" Skitterfall
-        press_keys "$window" alt+p
+    for game in first second; do
+        start_paused_game
         games+=("$window")
     done
 
@@ -271,20 +269,10 @@ two_games)
 lost_at_once)
     games=$2
     flush_ms=$3
-    pids=()
-    trap 'status=$?; [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; (exit $status); end_session' EXIT
     step start
     windows=()
     for ((i = 0; i < games; i++)); do
-        (
-            cd "$folder"
-            SLOW_DISK_MS=$flush_ms LD_PRELOAD="$(probe_preload) $SLOW_DISK" exec "$SKITTERFALL"
-        ) >>"$game_log" 2>&1 &
-        pids+=($!)
-        wait_window_of $! "Welcome!"
-        press_keys "$window" Return
-        wait_window_of "${pids[i]}" Skitterfall
-        press_keys "$window" alt+p
+        start_paused_game SLOW_DISK_MS="$flush_ms" LD_PRELOAD="$(probe_preload) $SLOW_DISK"
         windows+=("$window")
     done
 
@@ -332,8 +320,7 @@ lost_at_once)
         sleep 0.1
     done
     # The saves of the results that do not rank may still be under way.
-    alone() { [ "$(cd "$folder" && echo Scores*)" = Scores.dat ]; }
-    wait_until 20 "the table alone in the folder" alone
+    wait_until 20 "the table alone in the folder" only_the_table
     for pid in "${pids[@]}"; do
         kill "$pid"
     done

@@ -12,15 +12,13 @@
 #include <QtTest>
 
 #include <chrono>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "busy_folder.h"
 #include "game/score_window.h"
 #include "killed_at.h"
-#include "runtime/posix/disk_files.h"
 #include "score_bytes.h"
 #include "support/play_folder.h"
 #include "support/real_game.h"
@@ -36,39 +34,6 @@ const QString OldAndNewResult = QStringLiteral("Ann 12/85, Bob 3/40, Nina 1/59, 
 const QByteArray OldAndNewFile = "\"Ann\",12,85\r\n\"Bob\",3,40\r\n\"Nina\",1,59\r\n\"\",0,0\r\n\"\",0,0\r\n";
 const QByteArray EmptyFile = QByteArray("\"\",0,0\r\n").repeated(5);
 const QByteArray NewResultFile = "\"Nina\",1,59\r\n" + QByteArray("\"\",0,0\r\n").repeated(4);
-
-// The files on disk, whose saves wait for the lock for as long as a test
-// holds it.
-class PatientFiles final : public DiskFiles {
-public:
-    PatientFiles() : DiskFiles(std::chrono::hours(1)) { }
-};
-
-using PatientGame = BasicRealGame<PatientFiles>;
-
-// The play folder's lock, held by the test as another game's save holds it.
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
-            qFatal("the test cannot take the play folder's lock");
-    }
-    ~FolderLock() { release(); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    void release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
 
 QString shownTable(const ScoreRows& rows)
 {

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "busy_folder.h"
 #include "runtime/posix/file_save.h"
 #include "score_bytes.h"
 #include "unprivileged.h"
@@ -40,17 +41,6 @@ struct Folder {
     QTemporaryDir dir;
     QString file(const QString& name = QStringLiteral("Scores.dat")) const { return dir.filePath(name); }
     std::string scores() const { return file().toStdString(); }
-};
-
-// The folder's lock, held by the test.
-struct HeldLock {
-    explicit HeldLock(const QString& folder) : fd(::open(QFile::encodeName(folder).constData(), O_RDONLY))
-    {
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-            qFatal("the test cannot take the folder's lock");
-    }
-    ~HeldLock() { ::close(fd); }
-    int fd;
 };
 
 ino_t inodeOf(const QString& path)
@@ -117,7 +107,7 @@ private slots:
     {
         Folder folder;
         writeFile(folder.file(), TwoResults);
-        HeldLock lock(folder.dir.path());
+        FolderLock lock(folder.dir.path());
         QCOMPARE(saveFile(folder.scores(), always("new"), {10ms}), SaveOutcome::Busy);
         QCOMPARE(fileBytes(folder.file()), TwoResults);
         QCOMPARE(saveFile(folder.scores(), always("new"), {10ms, true}), SaveOutcome::Saved);

@@ -9,14 +9,11 @@
 // written had it read that table itself; Erase clears whatever is there.
 #include <QtTest>
 
-#include <chrono>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "busy_folder.h"
 #include "game/score_window.h"
-#include "runtime/posix/disk_files.h"
 #include "score_bytes.h"
 #include "support/play_folder.h"
 #include "support/real_game.h"
@@ -24,17 +21,8 @@
 
 namespace {
 
-// Saves that wait for the lock for as long as the test holds it, tried
-// again when the test says, as the event loop would.
-class PatientFiles final : public DiskFiles {
-public:
-    PatientFiles() : DiskFiles(std::chrono::hours(1)) { }
-};
-
-using Player = BasicRealGame<PatientFiles>;
-
 // A game that has read the table, at the level it will be lost at.
-void startAt(Player& g, int level)
+void startAt(PatientGame& g, int level)
 {
     g.game.Load();
     if (level != 1)
@@ -44,34 +32,10 @@ void startAt(Player& g, int level)
 // The table the file holds, as a game starting now reads it.
 QString tableOnDisk()
 {
-    Player reader;
+    PatientGame reader;
     reader.game.Load();
     return scoreTable(reader.s);
 }
-
-// The play folder's lock, held by the test as a slow game's save holds it.
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
-            qFatal("the test cannot take the play folder's lock");
-    }
-    ~FolderLock() { release(); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    void release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
 
 } // namespace
 
@@ -110,8 +74,8 @@ private slots:
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, table);
-        Player first;
-        Player second;
+        PatientGame first;
+        PatientGame second;
         startAt(first, firstLevel);
         startAt(second, secondLevel);
 
@@ -124,7 +88,7 @@ private slots:
 
         // What a game that had read the first one's table writes.
         writeFile(file, afterFirst);
-        Player reread;
+        PatientGame reread;
         startAt(reread, secondLevel);
         reread.lose("Sam");
         QCOMPARE(afterSecond, fileBytes(file));
@@ -137,7 +101,7 @@ private slots:
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, "\"Ann\",12,85\r\nnot a record\r\n\"Bob\",3,40\r\n");
-        Player g;
+        PatientGame g;
         startAt(g, 4);
         g.lose("Fay");
         QCOMPARE(
@@ -153,8 +117,8 @@ private slots:
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
-        Player eraser;
-        Player other;
+        PatientGame eraser;
+        PatientGame other;
         startAt(eraser, 1);
         startAt(other, 6);
         frmScores_cmdErase_Click(eraser.s, eraser.files);
@@ -171,9 +135,9 @@ private slots:
         PlayFolder folder;
         const QString file = folder.file(QStringLiteral("Scores.dat"));
         writeFile(file, TwoResults);
-        Player early;
-        Player twice;
-        Player once;
+        PatientGame early;
+        PatientGame twice;
+        PatientGame once;
         startAt(early, 2);
         startAt(twice, 7);
         startAt(once, 5);
@@ -241,7 +205,7 @@ private slots:
                 ::close(start[1]);
                 ::close(told[0]);
                 {
-                    Player g;
+                    PatientGame g;
                     const int level = i + 2;
                     startAt(g, level);
                     char ready = 'r';
